@@ -1,0 +1,6 @@
+// Launch calls of this folder's activities, registered with the menu.
+#include "shell/launcher.h"
+
+void RegisterActivities_action()
+{
+}

@@ -1,0 +1,87 @@
+#include "common/files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error, const QString &temporaryPath)
+{
+    const QString tmp = temporaryPath.isEmpty() ? path + ".tmp" : temporaryPath;
+    QFile out(tmp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    if (out.write(bytes) != bytes.size() || !out.flush()) {
+        if (error)
+            *error = out.errorString();
+        out.close();
+        QFile::remove(tmp);
+        return false;
+    }
+    out.close();
+    // rename(2) replaces the old file in one step.
+    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+QStringList SplitTextLines(const QByteArray &bytes)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines << QString::fromLatin1(bytes.constData() + start, i - start);
+            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines << QString::fromLatin1(bytes.constData() + start, n - start);
+    return lines;
+}
+
+std::optional<QStringList> ReadTextLines(const QString &path)
+{
+    auto bytes = ReadWholeFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return SplitTextLines(*bytes);
+}
+
+QByteArray JoinTextLines(const QStringList &lines)
+{
+    QByteArray out;
+    for (const QString &line : lines) {
+        QByteArray l = line.toLatin1(); // characters above 255 become '?'
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool WriteTextLines(const QString &path, const QStringList &lines, QString *error)
+{
+    return WriteFileAtomically(path, JoinTextLines(lines), error);
+}
+
+bool FileExistsAt(const QString &path) { return QFileInfo(path).isFile(); }

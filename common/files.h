@@ -1,0 +1,27 @@
+#pragma once
+// The program's text files: 8-bit (Latin-1) text with CR LF line ends, read
+// whole, and rewritten through a temporary file that replaces the old one
+// in one step only when it is complete.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Writes the bytes to `path` through "<path>.tmp" (or the temporary name
+// given) and renames it over the old file. On failure the old file is left
+// as it was and the error text is set.
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                         const QString &temporaryPath = QString());
+
+// The whole file, or nothing when it cannot be read.
+std::optional<QByteArray> ReadWholeFile(const QString &path);
+
+// Lines of Latin-1 text split at CR LF (a lone LF or CR also ends a line).
+// A final line end adds no empty line.
+QStringList SplitTextLines(const QByteArray &bytes);
+std::optional<QStringList> ReadTextLines(const QString &path);
+// Lines joined with CR LF after every line, as Latin-1 (characters above 255 become '?').
+QByteArray JoinTextLines(const QStringList &lines);
+bool WriteTextLines(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+bool FileExistsAt(const QString &path);

@@ -1,0 +1,88 @@
+#include "platform/activitywindow_ui.h"
+
+#include "platform/color_ui.h"
+#include "platform/lifecycle.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QScreen>
+
+ActivityWindow::ActivityWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void ActivityWindow::SetOuterSizeTwips(double width, double height, bool fixed)
+{
+    // A fixed window's frame: 4 px each side, 23 px of title bar.
+    SetClientSizeTwips(width - Tw(8), height - Tw(31), fixed);
+}
+
+void ActivityWindow::SetClientSizeTwips(double width, double height, bool fixed)
+{
+    const QSize size(std::max(1, Px(width)), std::max(1, Px(height)));
+    if (fixed)
+        setFixedSize(size);
+    else
+        resize(size);
+}
+
+void ActivityWindow::CentreOnScreen()
+{
+    QScreen *screen = QApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void ActivityWindow::SetBackColor(unsigned color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, VbColor(color));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void ActivityWindow::ShowModeless()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void ActivityWindow::ShowModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    if (!isVisible() || ProgramEnding())
+        return;
+    QEventLoop loop;
+    QMetaObject::Connection c = connect(this, &ActivityWindow::hidden, &loop, &QEventLoop::quit);
+    loop.exec();
+    disconnect(c);
+    setWindowModality(Qt::NonModal);
+}
+
+void ActivityWindow::closeEvent(QCloseEvent *e)
+{
+    e->accept(); // hidden, never deleted
+}
+
+void ActivityWindow::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    if (!e->spontaneous())
+        emit hidden();
+}
+
+void EndProgram()
+{
+    SetProgramEnding(true);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The base of every activity window: it exists once, is created on first
+// launch, is hidden (never deleted) when closed, and is set up again on the
+// next launch. Loops running inside handlers test IsShown() after each wait.
+#include <QWidget>
+#include <functional>
+
+class ActivityWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ActivityWindow(QWidget *parent = nullptr);
+
+    bool IsShown() const { return isVisible(); }
+
+    // Outer size in twips as the window tables give it (title bar and
+    // borders included); the client area is what is left.
+    void SetOuterSizeTwips(double width, double height, bool fixed = true);
+    // Client size in twips.
+    void SetClientSizeTwips(double width, double height, bool fixed = true);
+    void CentreOnScreen();
+    void SetBackColor(unsigned color);
+
+    // Shows the window without blocking.
+    void ShowModeless();
+    // Shows the window modally and returns when it has been hidden.
+    void ShowModal();
+
+signals:
+    void hidden();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+};
+
+// A flag that keeps a handler from being entered again while its own wait
+// runs. `if (!guard) return;` after constructing it.
+class ReentryGuard
+{
+public:
+    explicit ReentryGuard(bool &flag) : flag_(flag), entered_(!flag) { if (entered_) flag_ = true; }
+    ~ReentryGuard() { if (entered_) flag_ = false; }
+    explicit operator bool() const { return entered_; }
+    ReentryGuard(const ReentryGuard &) = delete;
+    ReentryGuard &operator=(const ReentryGuard &) = delete;
+
+private:
+    bool &flag_;
+    bool entered_;
+};
+
+// The one instance of a window class, made on first use.
+template <class T> T &TheWindow()
+{
+    static T *window = new T();
+    return *window;
+}
+
+// Ends the program from anywhere: hides every window, stops every event loop.
+// Before the main loop has started (the "-o" switch) the program ends as
+// soon as startup returns.
+void EndProgram();

@@ -1,0 +1,31 @@
+#pragma once
+// The program's clock, waits and calibrated delays.
+//
+// The clock reading is seconds since midnight as a single-precision number;
+// it falls back to 0 at midnight, and SecondsSince copes with that.
+#include <functional>
+
+// Seconds since midnight, with a fraction.
+float ClockReading();
+// Seconds from a clock reading until now; a reading from before midnight
+// counts on across it.
+float SecondsSince(float start);
+
+// Lets the events of every window run until the time is up (no busy spin).
+void WaitSeconds(double seconds);
+// Paints what is pending, then blocks for the time without running events.
+void BusyWaitSeconds(double seconds);
+
+// About one millisecond, measured against a steady clock; never over a second.
+void ShortDelay();
+// A fixed amount of work, not calibrated (a tenth of a millisecond or so).
+void FixedDelay();
+// Measures the machine once; sets DelayCount (rounds of 100 steps a millisecond).
+void CalibrateDelay();
+extern int DelayCount;
+
+// Test hooks: replace the clock (seconds since midnight), and scale every
+// wait and delay (0 makes them return at once after running pending events).
+void SetClockSourceForTests(std::function<double()> source);
+void SetWaitScaleForTests(double scale);
+double WaitScale();

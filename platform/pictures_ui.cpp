@@ -1,0 +1,10 @@
+#include "platform/pictures_ui.h"
+
+#include <QImageReader>
+
+QImage LoadPicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Quillory needs, when any is missing.
+#   install-packages.sh build   what building and testing needs
+#   install-packages.sh run     that, and what running with sound and fonts needs
+set -euo pipefail
+build=(g++ make cmake ninja-build ccache qt6-base-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev
+       fonts-dejavu-core fonts-liberation2 fonts-dancingscript
+       gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+run=()
+wanted=("${build[@]}")
+[ "${1:-build}" = run ] && wanted+=("${run[@]}")
+missing=()
+for p in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

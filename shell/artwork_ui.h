@@ -1,0 +1,10 @@
+#pragma once
+// Pictures drawn by the program itself: the smiley face (the exit screen,
+// and a block picture of a later game) and the program's own picture.
+#include <QIcon>
+#include <QImage>
+
+QImage SmileyImage(int sizePx);
+// The program's picture: a quill over a rainbow page.
+QImage ProgramPicture(int sizePx = 32);
+QIcon ProgramIcon();

@@ -1,0 +1,65 @@
+#include "tests/support/testsupport.h"
+
+#include "shell/startup.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+
+TempAppFolder::TempAppFolder() : previous_(AppFolder) { AppFolder = dir_.path(); }
+TempAppFolder::~TempAppFolder() { AppFolder = previous_; }
+
+QString ShippedContentFolder() { return QCoreApplication::applicationDirPath(); }
+
+bool TempAppFolder::CopyContent(const QString &name) const
+{
+    return QFile::copy(ShippedContentFolder() + "/" + name, File(name));
+}
+
+void TempAppFolder::Write(const QString &name, const QByteArray &bytes) const
+{
+    QFile f(File(name));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+QByteArray TempAppFolder::Read(const QString &name) const
+{
+    QFile f(File(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ProcessEventsFor(int milliseconds)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+bool WaitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+DialogProvider AnswerEverything(int code, const QString &text)
+{
+    return [code, text](const DialogRequest &r) {
+        DialogAnswer a;
+        a.code = code;
+        a.text = text;
+        if (r.kind == DialogRequest::Kind::List) {
+            const QStringList entries = ListDialogEntries(r.list);
+            a.text = entries.isEmpty() ? QString() : entries.first();
+        }
+        return a;
+    };
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Helpers shared by the test programs.
+#include "common/dialogs.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+
+// Points AppFolder at a fresh empty folder for the life of the object, so a
+// test can write the program's state files without touching real ones.
+class TempAppFolder
+{
+public:
+    TempAppFolder();
+    ~TempAppFolder();
+    QString Path() const { return dir_.path(); }
+    QString File(const QString &name) const { return dir_.path() + "/" + name; }
+    // Copies a shipped content file (from the build's bin folder) in.
+    bool CopyContent(const QString &name) const;
+    // Writes raw bytes to a file of the folder.
+    void Write(const QString &name, const QByteArray &bytes) const;
+    QByteArray Read(const QString &name) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// The folder the test program runs from (build/bin, where content lies).
+QString ShippedContentFolder();
+
+// Runs pending events for a while (real time, not scaled).
+void ProcessEventsFor(int milliseconds);
+// Runs events until the condition holds or the time runs out; true if it held.
+bool WaitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+// A responder that answers every message with `code`, every input with
+// `text` and every list with its first entry.
+DialogProvider AnswerEverything(int code = idOK, const QString &text = QString());
