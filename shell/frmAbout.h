@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/activitywindow_ui.h"
+
+#include <QLabel>
+
+// When the program file was built.
+class frmAbout : public ActivityWindow
+{
+    Q_OBJECT
+public:
+    frmAbout();
+    void SetUpForm();
+    QString BuildText() const { return lblBuild_->text(); }
+
+private:
+    QLabel *lblBuild_;
+};
