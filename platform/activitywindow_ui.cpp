@@ -79,10 +79,20 @@ void ActivityWindow::hideEvent(QHideEvent *e)
         emit hidden();
 }
 
+namespace {
+std::function<void()> g_endHook;
+}
+
+void SetEndProgramHookForTests(std::function<void()> hook) { g_endHook = std::move(hook); }
+
 void EndProgram()
 {
     SetProgramEnding(true);
     for (QWidget *w : QApplication::topLevelWidgets())
         w->hide();
+    if (g_endHook) {
+        g_endHook();
+        return;
+    }
     QCoreApplication::exit(0);
 }

@@ -61,3 +61,6 @@ template <class T> T &TheWindow()
 // Before the main loop has started (the "-o" switch) the program ends as
 // soon as startup returns.
 void EndProgram();
+// Tests: EndProgram hides everything and calls this instead of stopping
+// the event loops (pass {} to restore).
+void SetEndProgramHookForTests(std::function<void()> hook);

@@ -1,0 +1,48 @@
+// Pictures of the shell's windows for the documentation. Runs only when
+// QUILLORY_SCREENSHOT_DIR names a folder (scripts/screenshots.sh sets it).
+#include "platform/activitywindow_ui.h"
+#include "platform/clock.h"
+#include "platform/lifecycle.h"
+#include "shell/frmExit.h"
+#include "shell/frmMenu.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+QString ShotDir() { return qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR"); }
+}
+
+TEST(Screenshots, Shell)
+{
+    if (ShotDir().isEmpty())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
+    QDir().mkpath(ShotDir());
+    frmMenu &menu = MenuWindow();
+    if (!menu.isVisible())
+        menu.SetUpMenu();
+    menu.Model().SetStyle(0, 2);
+    menu.Model().ArrangeMainMenu();
+    ProcessEventsFor(1500);
+    ASSERT_TRUE(menu.grab().save(ShotDir() + "/menu.png"));
+    menu.ChooseCategory("Board Games");
+    ASSERT_TRUE(WaitUntil([&] { return menu.Model().GetState() == MenuModel::State::Submenu; }));
+    menu.Model().MouseOnItem(6);
+    ProcessEventsFor(100);
+    ASSERT_TRUE(menu.grab().save(ShotDir() + "/menu-board-games.png"));
+    menu.ReturnToMainMenu();
+
+    double now = 1000;
+    SetClockSourceForTests([&] { return now; });
+    SetEndProgramHookForTests([] {});
+    frmExit &exitScreen = TheExitScreen();
+    exitScreen.SetUpForm(menu.FirstEntryColor());
+    ProcessEventsFor(400);
+    ASSERT_TRUE(exitScreen.grab().save(ShotDir() + "/exit-screen.png"));
+    exitScreen.SmileTimer().stop();
+    exitScreen.hide();
+    SetClockSourceForTests({});
+    SetEndProgramHookForTests({});
+    SetProgramEnding(false);
+}
