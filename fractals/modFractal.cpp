@@ -1,0 +1,206 @@
+#include "fractals/modFractal.h"
+
+#include "shell/startup.h"
+
+#include <cmath>
+#include <cstring>
+
+// This file is built without floating-point contraction (-ffp-contract=off):
+// every product and sum is rounded to single precision on its own, in the
+// scalar loop and in the vector lanes alike, so both give the same bits.
+
+std::int32_t EscapeCount(float re, float im, std::int32_t depth)
+{
+    float x = re, y = im;
+    std::int32_t n = 1;
+    for (;;) {
+        if (n >= depth)
+            return 0;
+        if (x * x + y * y > 4.0f)
+            return n;
+        const float nx = x * x - y * y + re;
+        const float ny = 2.0f * x * y + im;
+        x = nx;
+        y = ny;
+        ++n;
+    }
+}
+
+namespace {
+constexpr int Lanes = 16;
+typedef float VFloat __attribute__((vector_size(Lanes * sizeof(float))));
+typedef std::int32_t VInt __attribute__((vector_size(Lanes * sizeof(std::int32_t))));
+
+// Sixteen points side by side. A lane that has escaped keeps iterating
+// (its values are masked out) until every lane is done or the depth is reached.
+__attribute__((target_clones("avx2", "default"))) void EscapeLanes(const float *re, const float *im,
+                                                                    std::int32_t depth, std::int32_t *counts)
+{
+    VFloat cr, ci;
+    std::memcpy(&cr, re, sizeof cr);
+    std::memcpy(&ci, im, sizeof ci);
+    VFloat x = cr, y = ci;
+    VInt result = {};
+    VInt active = result == 0; // all lanes set
+    for (std::int32_t n = 1; n < depth; ++n) {
+        const VFloat xx = x * x, yy = y * y;
+        const VInt escaped = (xx + yy > 4.0f) & active;
+        result |= escaped & n;
+        active &= ~escaped;
+        std::uint64_t any[Lanes / 2];
+        std::memcpy(any, &active, sizeof any);
+        std::uint64_t orAll = 0;
+        for (std::uint64_t w : any)
+            orAll |= w;
+        if (!orAll)
+            break;
+        const VFloat nx = xx - yy + cr;
+        const VFloat ny = 2.0f * x * y + ci;
+        x = nx;
+        y = ny;
+    }
+    std::memcpy(counts, &result, sizeof result);
+}
+} // namespace
+
+void EscapeCounts(const float *re, const float *im, std::int32_t depth, std::int32_t *counts, int n)
+{
+    int i = 0;
+    for (; i + Lanes <= n; i += Lanes)
+        EscapeLanes(re + i, im + i, depth, counts + i);
+    if (i < n) {
+        float r[Lanes], m[Lanes];
+        std::int32_t c[Lanes];
+        for (int k = 0; k < Lanes; ++k) {
+            r[k] = re[i + (k < n - i ? k : 0)];
+            m[k] = im[i + (k < n - i ? k : 0)];
+        }
+        EscapeLanes(r, m, depth, c);
+        for (int k = 0; k < n - i; ++k)
+            counts[i + k] = c[k];
+    }
+}
+
+std::uint32_t MandelbrotColor(std::int32_t count)
+{
+    if (count == 0)
+        return 0x000000;
+    return RainbowPalette[(2 * static_cast<std::int64_t>(count)) % 255];
+}
+
+void PixelPoint(const MandelView &view, int a, int b, float &re, float &im)
+{
+    re = view.cornerRe + static_cast<float>(a) * view.sideLength / 400.0f;
+    im = view.cornerIm + static_cast<float>(MandelbrotSize - b) * view.sideLength / 400.0f;
+}
+
+void ZoomToSquare(MandelView &view, int cx, int cy, int h)
+{
+    const float s = view.sideLength;
+    view.cornerRe += static_cast<float>(cx - h) * s / 400.0f;
+    view.cornerIm += static_cast<float>(MandelbrotSize - cy - h) * s / 400.0f;
+    view.sideLength = s * static_cast<float>(2 * h) / 400.0f;
+}
+
+void ZoomOut(MandelView &view)
+{
+    const float s = view.sideLength;
+    view.cornerRe -= s / 2.0f;
+    view.cornerIm -= s / 2.0f;
+    view.sideLength = 2.0f * s;
+}
+
+int RoundPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+int LargestHalfSize(double x, double y)
+{
+    return RoundPixel(std::min({x, y, MandelbrotSize - x, MandelbrotSize - y}));
+}
+
+std::int32_t DepthFromText(const QString &text, std::int32_t current)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return current;
+    const double r = std::nearbyint(v);
+    if (r > 1 && r < 1000000)
+        return static_cast<std::int32_t>(r);
+    return current;
+}
+
+QString SingleText(float v)
+{
+    if (v == 0.0f)
+        return "0";
+    return QString::asprintf("%.7G", static_cast<double>(v));
+}
+
+QString DoubleText(double v)
+{
+    if (v == 0.0)
+        return "0";
+    return QString::asprintf("%.15G", v);
+}
+
+QString CenterText(const MandelView &view)
+{
+    const float re = view.cornerRe + view.sideLength / 2.0f;
+    const float im = view.cornerIm + view.sideLength / 2.0f;
+    return "Center: " + SingleText(re) + " + " + SingleText(im) + " i";
+}
+
+QString SideLengthText(const MandelView &view) { return "Side Length: " + SingleText(view.sideLength); }
+
+std::vector<std::pair<int, int>> RingPixels(int cx, int cy, int p)
+{
+    std::vector<std::pair<int, int>> out;
+    auto add = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < PixelCacheSize && y < PixelCacheSize)
+            out.emplace_back(x, y);
+    };
+    for (int x = cx - p; x <= cx + p; ++x) {
+        add(x, cy - p);
+        add(x, cy + p);
+    }
+    for (int y = cy - p; y <= cy + p; ++y) {
+        add(cx - p, y);
+        add(cx + p, y);
+    }
+    return out;
+}
+
+MandelbrotFill::MandelbrotFill() : cache_(PixelCacheSize * PixelCacheSize, 0xFFFFFF) {}
+
+void MandelbrotFill::SetView(const MandelView &v)
+{
+    view_ = v;
+    MarkChanged();
+}
+
+bool MandelbrotFill::SetDepth(std::int32_t depth)
+{
+    if (depth == depth_)
+        return false;
+    depth_ = depth;
+    MarkChanged();
+    return true;
+}
+
+void MandelbrotFill::ClearPixelCache() { std::fill(cache_.begin(), cache_.end(), 0xFFFFFFu); }
+
+void MandelbrotFill::ComputeBatch(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        batchA_[i] = a_;
+        batchB_[i] = b_;
+        PixelPoint(view_, a_, b_, batchRe_[i], batchIm_[i]);
+        NextPixel(a_, b_);
+    }
+    EscapeCounts(batchRe_, batchIm_, depth_, batchCount_, n);
+    for (int i = 0; i < n; ++i) {
+        batchColor_[i] = MandelbrotColor(batchCount_[i]);
+        cache_[batchA_[i] * PixelCacheSize + batchB_[i]] = batchColor_[i];
+    }
+    sinceChange_ += n;
+}
