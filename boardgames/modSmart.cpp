@@ -1,0 +1,480 @@
+#include "boardgames/modSmart.h"
+
+#include "platform/random.h"
+
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <vector>
+
+int CurrentGame = 0;
+GamePosition CurrentPosition;
+MoveList CurrentMoves;
+
+namespace {
+ConsiderFn g_consider;
+std::uint64_t g_evaluations = 0;
+
+std::map<int, const GameRules *> &PluggedRules()
+{
+    static std::map<int, const GameRules *> rules;
+    return rules;
+}
+
+// The search: every node keeps its own move list and one child buffer per
+// ply, so a child copies only the position record.
+class Searcher
+{
+public:
+    Searcher(const GameRules &rules, int me) : rules_(rules), me_(me), opponent_(rules.OpponentOf(me)) {}
+
+    void Play(GamePosition &pos, const Move &move) const
+    {
+        rules_.PlayMove(pos, move);
+        pos.SideToMove = rules_.OpponentOf(pos.SideToMove);
+    }
+
+    Score Evaluate(const GamePosition &pos) const
+    {
+        ++g_evaluations;
+        return rules_.SearchEvaluate(pos, me_);
+    }
+
+    // Fills each move's score with the evaluation of the position after it.
+    void EvaluateChildren(const GamePosition &pos, MoveList &list, GamePosition &child) const
+    {
+        for (int i = 0; i < list.MoveCount; ++i) {
+            child = pos;
+            Play(child, list.Moves[i]);
+            list.Scores[i] = Evaluate(child);
+        }
+    }
+
+    // The opponent is to move; the smaller value is better for the opponent.
+    Score SearchReplies(const GamePosition &pos, int depth, Score alpha, Score beta, int ply)
+    {
+        MoveList &list = ListAt(ply);
+        list.MoveCount = 0;
+        rules_.GenerateMoves(pos, opponent_, list);
+        if (list.MoveCount == 0) {
+            if (rules_.HasWon(pos, me_))
+                return SearchWinScore;
+            if (rules_.HasWon(pos, opponent_))
+                return -SearchWinScore;
+            return DrawScore();
+        }
+        GamePosition &child = ChildAt(ply);
+        if (depth <= 1) {
+            Score smallest = NodeLimit;
+            for (int i = 0; i < list.MoveCount; ++i) {
+                child = pos;
+                Play(child, list.Moves[i]);
+                const Score s = Evaluate(child);
+                list.Scores[i] = s;
+                if (s < smallest)
+                    smallest = s;
+                if (alpha >= smallest)
+                    return alpha;
+            }
+            return smallest;
+        }
+        EvaluateChildren(pos, list, child);
+        SortMovesWorstFirst(list);
+        for (int k = 0; k < list.MoveCount; ++k) {
+            child = pos;
+            Play(child, list.Moves[list.Order[k]]);
+            const Score c = SearchOwnMoves(child, depth - 1, alpha, beta, ply + 1);
+            if (c < beta)
+                beta = c;
+            if (alpha >= beta)
+                return alpha;
+        }
+        return beta;
+    }
+
+    // Me to move.
+    Score SearchOwnMoves(const GamePosition &pos, int depth, Score alpha, Score beta, int ply)
+    {
+        MoveList &list = ListAt(ply);
+        list.MoveCount = 0;
+        rules_.GenerateMoves(pos, me_, list);
+        if (list.MoveCount == 0) {
+            if (rules_.HasWon(pos, me_))
+                return WinScore;
+            if (rules_.HasWon(pos, opponent_))
+                return -WinScore;
+            return DrawScore();
+        }
+        GamePosition &child = ChildAt(ply);
+        if (depth <= 1) {
+            Score largest = -NodeLimit;
+            for (int i = 0; i < list.MoveCount; ++i) {
+                child = pos;
+                Play(child, list.Moves[i]);
+                const Score s = Evaluate(child);
+                list.Scores[i] = s;
+                if (s > largest)
+                    largest = s;
+                if (largest >= beta)
+                    return beta;
+            }
+            return largest;
+        }
+        EvaluateChildren(pos, list, child);
+        SortMovesBestFirst(list);
+        for (int k = 0; k < list.MoveCount; ++k) {
+            child = pos;
+            Play(child, list.Moves[list.Order[k]]);
+            const Score c = SearchReplies(child, depth - 1, alpha, beta, ply + 1);
+            if (c > alpha)
+                alpha = c;
+            if (alpha >= beta)
+                return beta;
+        }
+        return alpha;
+    }
+
+    GamePosition &ChildAt(int ply)
+    {
+        auto &children = Children();
+        while (static_cast<int>(children.size()) <= ply)
+            children.push_back(std::make_unique<GamePosition>());
+        return *children[ply];
+    }
+
+private:
+    static std::vector<std::unique_ptr<MoveList>> &Lists()
+    {
+        static std::vector<std::unique_ptr<MoveList>> lists;
+        return lists;
+    }
+    static std::vector<std::unique_ptr<GamePosition>> &Children()
+    {
+        static std::vector<std::unique_ptr<GamePosition>> children;
+        return children;
+    }
+    static MoveList &ListAt(int ply)
+    {
+        auto &lists = Lists();
+        while (static_cast<int>(lists.size()) <= ply)
+            lists.push_back(std::make_unique<MoveList>());
+        return *lists[ply];
+    }
+
+    const GameRules &rules_;
+    int me_;
+    int opponent_;
+};
+
+// The common start of every chooser: the rules, the root position and its
+// moves. False when the game is unknown.
+struct Root {
+    const GameRules *rules = nullptr;
+    GamePosition position;
+    int me = 0;
+};
+
+bool StartChoice(Root &root)
+{
+    root.rules = RulesFor(CurrentGame);
+    if (!root.rules)
+        return false;
+    root.position = CurrentPosition;
+    root.rules->PreparePosition(root.position);
+    root.me = root.position.SideToMove;
+    CurrentMoves.MoveCount = 0;
+    root.rules->GenerateMoves(root.position, root.me, CurrentMoves);
+    return true;
+}
+
+const QString kNoMoves = QStringLiteral("@No legal moves for me!");
+
+void EvaluateRoot(Searcher &searcher, const Root &root)
+{
+    searcher.EvaluateChildren(root.position, CurrentMoves, searcher.ChildAt(0));
+}
+} // namespace
+
+Move MakeMove(std::initializer_list<int> words)
+{
+    Move m;
+    for (int w : words)
+        if (m.Count < MaxMoveWords)
+            m.Words[m.Count++] = static_cast<std::int16_t>(w);
+    return m;
+}
+
+QString MoveText(const Move &move)
+{
+    QString text;
+    for (int i = 0; i < move.Count; ++i) {
+        if (i)
+            text += QLatin1Char(' ');
+        text += QString::number(move.Words[i]);
+    }
+    return text;
+}
+
+Move ParseMoveText(const QString &text)
+{
+    Move m;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &w : words)
+        if (m.Count < MaxMoveWords)
+            m.Words[m.Count++] = static_cast<std::int16_t>(w.toInt());
+    return m;
+}
+
+void AddMove(MoveList &list, const Move &move)
+{
+    if (list.MoveCount < MaxMoves)
+        list.Moves[list.MoveCount++] = move;
+}
+
+void AddMove(MoveList &list, std::initializer_list<int> words)
+{
+    if (list.MoveCount >= MaxMoves)
+        return;
+    Move &m = list.Moves[list.MoveCount++];
+    m.Count = 0;
+    for (int w : words)
+        if (m.Count < MaxMoveWords)
+            m.Words[m.Count++] = static_cast<std::int16_t>(w);
+}
+
+const GameRules *TicTacToeRules();
+const GameRules *TicTacToe3DRules();
+const GameRules *FiveInARowRules();
+const GameRules *OthelloRules();
+
+const GameRules *RulesFor(int game)
+{
+    auto &plugged = PluggedRules();
+    if (auto it = plugged.find(game); it != plugged.end())
+        return it->second;
+    switch (game) {
+    case 103: return OthelloRules();
+    case 105: return FiveInARowRules();
+    case 116: return TicTacToe3DRules();
+    case 117: return TicTacToeRules();
+    default: return nullptr;
+    }
+}
+
+void RegisterGameRules(int game, const GameRules *rules)
+{
+    if (rules)
+        PluggedRules()[game] = rules;
+    else
+        PluggedRules().erase(game);
+}
+
+QString PlayerKindName(int kind)
+{
+    static const char *const names[] = {"Human", "Random", "Generous", "Gentleman", "Quick",
+                                        "Thinker", "Ponderer", "Deep Ponderer", "Meditator", "Master"};
+    if (kind < 0 || kind > 9)
+        return QString();
+    return QString::fromLatin1(names[kind]);
+}
+
+void SetConsideredMoveHandler(ConsiderFn handler) { g_consider = std::move(handler); }
+
+void ShowConsideredMove(const QString &move)
+{
+    if (g_consider)
+        g_consider(move);
+}
+
+QString ChooseComputerMove(int kind)
+{
+    switch (kind) {
+    case 1: return ChooseRandomMove();
+    case 2: return ChooseGenerousMove();
+    case 3: return ChooseGentlemanMove();
+    case 4: case 5: case 6: case 7: case 8: case 9: return ChooseSearchedMove(kind - 3);
+    default: return QString();
+    }
+}
+
+QString ChooseRandomMove()
+{
+    Root root;
+    if (!StartChoice(root))
+        return QString();
+    if (CurrentMoves.MoveCount == 0)
+        return kNoMoves;
+    int i = static_cast<int>(Rnd() * CurrentMoves.MoveCount);
+    if (i >= CurrentMoves.MoveCount)
+        i = CurrentMoves.MoveCount - 1;
+    return MoveText(CurrentMoves.Moves[i]);
+}
+
+QString ChooseSearchedMove(int depth)
+{
+    Root root;
+    if (!StartChoice(root))
+        return QString();
+    MoveList &moves = CurrentMoves;
+    if (moves.MoveCount == 0)
+        return kNoMoves;
+    if (moves.MoveCount == 1)
+        return MoveText(moves.Moves[0]);
+    Searcher searcher(*root.rules, root.me);
+    EvaluateRoot(searcher, root);
+    SortMovesBestFirst(moves);
+    if (depth <= 1)
+        return MoveText(moves.Moves[moves.Order[0]]);
+
+    Score alpha = -WindowLimit;
+    Score best = -RootStart;
+    int answer = moves.Order[0];
+    GamePosition &child = searcher.ChildAt(0);
+    for (int k = 0; k < moves.MoveCount; ++k) {
+        const int i = moves.Order[k];
+        ShowConsideredMove(MoveText(moves.Moves[i]));
+        child = root.position;
+        searcher.Play(child, moves.Moves[i]);
+        const Score v = searcher.SearchReplies(child, depth - 1, alpha, WindowLimit, 1);
+        if (v > best) {
+            answer = i;
+            best = v;
+        }
+        if (v > alpha)
+            alpha = v;
+    }
+    return MoveText(moves.Moves[answer]);
+}
+
+QString ChooseGenerousMove()
+{
+    Root root;
+    if (!StartChoice(root))
+        return QString();
+    MoveList &moves = CurrentMoves;
+    if (moves.MoveCount == 0)
+        return kNoMoves;
+    if (moves.MoveCount == 1)
+        return MoveText(moves.Moves[0]);
+    Searcher searcher(*root.rules, root.me);
+    EvaluateRoot(searcher, root);
+    SortMovesWorstFirst(moves);
+
+    Score lowest = WindowLimit;
+    Score best = RootStart;
+    int answer = moves.Order[0];
+    GamePosition &child = searcher.ChildAt(0);
+    for (int k = 0; k < moves.MoveCount; ++k) {
+        const int i = moves.Order[k];
+        ShowConsideredMove(MoveText(moves.Moves[i]));
+        child = root.position;
+        searcher.Play(child, moves.Moves[i]);
+        const Score v = searcher.SearchReplies(child, 1, -WindowLimit, lowest, 1);
+        if (v < best) {
+            answer = i;
+            best = v;
+        }
+        if (v < lowest)
+            lowest = v;
+    }
+    return MoveText(moves.Moves[answer]);
+}
+
+QString ChooseGentlemanMove()
+{
+    Root root;
+    if (!StartChoice(root))
+        return QString();
+    MoveList &moves = CurrentMoves;
+    if (moves.MoveCount == 0)
+        return kNoMoves;
+    if (moves.MoveCount == 1)
+        return MoveText(moves.Moves[0]);
+    Searcher searcher(*root.rules, root.me);
+    EvaluateRoot(searcher, root);
+    Score best = -WindowLimit;
+    int answer = 0;
+    for (int i = 0; i < moves.MoveCount; ++i) {
+        Score v = moves.Scores[i];
+        if (v > GentlemanThreshold)
+            v = -v; // a move that wins at once is the last choice
+        if (v > best) {
+            best = v;
+            answer = i;
+        }
+    }
+    return MoveText(moves.Moves[answer]);
+}
+
+// Selection sorts that take the first strictly best (or worst) score of
+// each pass; a pass that beats nothing reuses the previous pass's index.
+void SortMovesBestFirst(MoveList &list)
+{
+    for (int i = 0; i < list.MoveCount; ++i)
+        list.Order[i] = i;
+    int index = 0;
+    for (int k = 0; k <= list.MoveCount - 2; ++k) {
+        Score top = -WindowLimit;
+        for (int j = k; j < list.MoveCount; ++j)
+            if (list.Scores[j] > top) {
+                top = list.Scores[j];
+                index = j;
+            }
+        std::swap(list.Scores[k], list.Scores[index]);
+        std::swap(list.Order[k], list.Order[index]);
+    }
+}
+
+void SortMovesWorstFirst(MoveList &list)
+{
+    for (int i = 0; i < list.MoveCount; ++i)
+        list.Order[i] = i;
+    int index = 0;
+    for (int k = 0; k <= list.MoveCount - 2; ++k) {
+        Score bottom = WindowLimit;
+        for (int j = k; j < list.MoveCount; ++j)
+            if (list.Scores[j] < bottom) {
+                bottom = list.Scores[j];
+                index = j;
+            }
+        std::swap(list.Scores[k], list.Scores[index]);
+        std::swap(list.Order[k], list.Order[index]);
+    }
+}
+
+void GenerateMoves(const GamePosition &pos, int side, MoveList &list)
+{
+    list.MoveCount = 0;
+    if (const GameRules *r = RulesFor(CurrentGame))
+        r->GenerateMoves(pos, side, list);
+}
+
+void ApplyMove(GamePosition &pos, const Move &move)
+{
+    if (const GameRules *r = RulesFor(CurrentGame)) {
+        r->PlayMove(pos, move);
+        pos.SideToMove = r->OpponentOf(pos.SideToMove);
+    }
+}
+
+void ApplyMove(GamePosition &pos, const QString &moveText) { ApplyMove(pos, ParseMoveText(moveText)); }
+
+Score EvaluatePosition(const GamePosition &pos, int side)
+{
+    const GameRules *r = RulesFor(CurrentGame);
+    return r ? r->EvaluatePosition(pos, side) : 0;
+}
+
+bool HasWon(const GamePosition &pos, int side)
+{
+    const GameRules *r = RulesFor(CurrentGame);
+    return r && r->HasWon(pos, side);
+}
+
+int OpponentOf(int side)
+{
+    const GameRules *r = RulesFor(CurrentGame);
+    return r ? r->OpponentOf(side) : 0;
+}
+
+std::uint64_t EvaluationCount() { return g_evaluations; }

@@ -1,0 +1,143 @@
+#pragma once
+// The move-choosing engine shared by every board game: the player kinds, the
+// weak choosers and a fixed-depth alpha-beta search with fail-hard bounds.
+// The engine knows a game only through its GameRules (selected by
+// CurrentGame); moves travel as texts of decimal words only at its boundary.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+using Score = std::int64_t;
+
+constexpr int BoardCells = 425; // 25 columns by 17 rows: cell (c, r) is r * 25 + c
+constexpr int BoardStride = 25;
+constexpr int MaxMoves = 500;   // moves beyond the 500th are dropped
+constexpr int MaxMoveWords = 48;
+
+// Score constants.
+constexpr Score WinScore = 1000000;
+constexpr Score SearchWinScore = 5000000;
+constexpr Score WindowLimit = 10000000;
+constexpr Score NodeLimit = 100000000;
+constexpr Score RootStart = 20000000;
+constexpr Score GentlemanThreshold = 500000;
+
+// What a child copies: the board, the side to move, the flags and counters.
+struct GamePosition {
+    std::array<std::int16_t, BoardCells> Board{};
+    int SideToMove = 0;
+    int WhiteKingMoved = 0, WhiteRook7Moved = 0, WhiteRook0Moved = 0;
+    int BlackKingMoved = 0, BlackRook7Moved = 0, BlackRook0Moved = 0;
+    int EnPassantColumn = -2;
+    int MinColumn = 17, MaxColumn = -1, MinRow = 17, MaxRow = -1;
+    int CatMovesSinceAdvance = 0;
+    int RedBoxes = 0, BlueBoxes = 0;
+    // A running evaluation that some games keep up to date move by move so
+    // the search need not rescan the board; only the engine reads it.
+    Score RunningScore = 0;
+
+    std::int16_t &At(int column, int row) { return Board[row * BoardStride + column]; }
+    std::int16_t At(int column, int row) const { return Board[row * BoardStride + column]; }
+};
+
+// A move: the words of its text as numbers.
+struct Move {
+    int Count = 0;
+    std::array<std::int16_t, MaxMoveWords> Words;
+    // Word n, counting from 1 as NthWord does; 0 past the end.
+    int Word(int n) const { return n >= 1 && n <= Count ? Words[n - 1] : 0; }
+};
+Move MakeMove(std::initializer_list<int> words);
+QString MoveText(const Move &move);
+// Reads a move text (words of decimal numbers separated by spaces).
+Move ParseMoveText(const QString &text);
+
+// A node's own move list with the scores and examination order of its moves.
+struct MoveList {
+    int MoveCount = 0;
+    std::array<Move, MaxMoves> Moves;
+    std::array<Score, MaxMoves> Scores;
+    std::array<int, MaxMoves> Order;
+};
+// Appends a move while fewer than 500 are listed; drops it otherwise.
+void AddMove(MoveList &list, const Move &move);
+void AddMove(MoveList &list, std::initializer_list<int> words);
+
+// One game's rules as the engine (and the windows and self-play) use them.
+class GameRules
+{
+public:
+    virtual ~GameRules() = default;
+    // The five operations of the engine.
+    virtual void GenerateMoves(const GamePosition &pos, int side, MoveList &list) const = 0;
+    // Plays a move on the board; the engine passes the turn afterwards.
+    virtual void PlayMove(GamePosition &pos, const Move &move) const = 0;
+    virtual Score EvaluatePosition(const GamePosition &pos, int side) const = 0;
+    virtual bool HasWon(const GamePosition &pos, int side) const = 0;
+    virtual int OpponentOf(int side) const = 0;
+
+    // The same value as EvaluatePosition, possibly from the running score a
+    // game keeps in the position (valid below a position made by PreparePosition).
+    virtual Score SearchEvaluate(const GamePosition &pos, int side) const { return EvaluatePosition(pos, side); }
+    // Brings the running figures of a position up to date.
+    virtual void PreparePosition(GamePosition &pos) const {}
+
+    // The session around the engine: side codes, the start position, the
+    // kind a computer side plays as, and the end of the game.
+    virtual int FirstSide() const = 0;
+    virtual int SecondSide() const = 0;
+    virtual void NewGame(GamePosition &pos) const = 0;
+    virtual int EffectiveKind(const GamePosition &pos, int kind) const { return kind; }
+    // The message that ends the game after a turn, or an empty text while it goes on.
+    virtual QString GameEndMessage(const GamePosition &pos) const = 0;
+};
+
+// The rules of a game number (nullptr for a game without rules yet).
+const GameRules *RulesFor(int game);
+// Tests and later games may plug rules in under a number.
+void RegisterGameRules(int game, const GameRules *rules);
+
+// Globals of the engine.
+extern int CurrentGame;
+extern GamePosition CurrentPosition;
+// The top-level move list of the last ChooseComputerMove (moves, scores, order).
+extern MoveList CurrentMoves;
+
+// "Human", "Random", ... "Master" for 0..9; empty otherwise.
+QString PlayerKindName(int kind);
+
+// The move text chosen for CurrentPosition.SideToMove, "@No legal moves for
+// me!", or an empty text for an unknown kind or game.
+QString ChooseComputerMove(int kind);
+QString ChooseRandomMove();
+QString ChooseGenerousMove();
+QString ChooseGentlemanMove();
+QString ChooseSearchedMove(int depth);
+
+// The considered-move output: called with each top-level candidate.
+using ConsiderFn = std::function<void(const QString &move)>;
+void SetConsideredMoveHandler(ConsiderFn handler);
+void ShowConsideredMove(const QString &move);
+
+// The operations of CurrentGame.
+void GenerateMoves(const GamePosition &pos, int side, MoveList &list);
+void ApplyMove(GamePosition &pos, const Move &move);
+void ApplyMove(GamePosition &pos, const QString &moveText);
+Score EvaluatePosition(const GamePosition &pos, int side);
+bool HasWon(const GamePosition &pos, int side);
+int OpponentOf(int side);
+inline Score DrawScore() { return 0; }
+// A cell of an 8 x 8 board, or -1 off it.
+inline int CellAt(const GamePosition &pos, int column, int row)
+{
+    if (column < 0 || column > 7 || row < 0 || row > 7)
+        return -1;
+    return pos.Board[row * BoardStride + column];
+}
+
+void SortMovesBestFirst(MoveList &list);
+void SortMovesWorstFirst(MoveList &list);
+
+// Positions evaluated by the engine since the program started (for measuring).
+std::uint64_t EvaluationCount();
