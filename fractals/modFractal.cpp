@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 // This file is built without floating-point contraction (-ffp-contract=off):
 // every product and sum is rounded to single precision on its own, in the
@@ -27,58 +28,83 @@ std::int32_t EscapeCount(float re, float im, std::int32_t depth)
 }
 
 namespace {
-constexpr int Lanes = 16;
+constexpr int Lanes = 8;
 typedef float VFloat __attribute__((vector_size(Lanes * sizeof(float))));
 typedef std::int32_t VInt __attribute__((vector_size(Lanes * sizeof(std::int32_t))));
 
-// Sixteen points side by side. A lane that has escaped keeps iterating
-// (its values are masked out) until every lane is done or the depth is reached.
-__attribute__((target_clones("avx2", "default"))) void EscapeLanes(const float *re, const float *im,
-                                                                    std::int32_t depth, std::int32_t *counts)
+bool AnySet(VInt v)
 {
-    VFloat cr, ci;
-    std::memcpy(&cr, re, sizeof cr);
-    std::memcpy(&ci, im, sizeof ci);
-    VFloat x = cr, y = ci;
-    VInt result = {};
-    VInt active = result == 0; // all lanes set
-    for (std::int32_t n = 1; n < depth; ++n) {
+    std::uint64_t words[Lanes / 2];
+    std::memcpy(words, &v, sizeof words);
+    std::uint64_t all = 0;
+    for (std::uint64_t w : words)
+        all |= w;
+    return all != 0;
+}
+
+// Eight points at a time, each lane taking the next point as soon as its own
+// point is decided, so no lane idles while a neighbour runs to the depth.
+// Every lane makes exactly the steps of EscapeCount: test the depth, test the
+// circle, then one step of z^2 + c.
+__attribute__((target_clones("avx2", "default"))) void EscapeLanes(const float *re, const float *im,
+                                                                   std::int32_t depth, std::int32_t *counts,
+                                                                   int total)
+{
+    VFloat x = {}, y = {}, cr = {}, ci = {};
+    VInt n = {};
+    int point[Lanes];
+    int next = 0, live = 0;
+    for (int l = 0; l < Lanes; ++l) {
+        if (next < total) {
+            point[l] = next;
+            cr[l] = x[l] = re[next];
+            ci[l] = y[l] = im[next];
+            n[l] = 1;
+            ++next;
+            ++live;
+        } else {
+            point[l] = -1;
+            n[l] = std::numeric_limits<std::int32_t>::min();
+        }
+    }
+    while (live > 0) {
         const VFloat xx = x * x, yy = y * y;
-        const VInt escaped = (xx + yy > 4.0f) & active;
-        result |= escaped & n;
-        active &= ~escaped;
-        std::uint64_t any[Lanes / 2];
-        std::memcpy(any, &active, sizeof any);
-        std::uint64_t orAll = 0;
-        for (std::uint64_t w : any)
-            orAll |= w;
-        if (!orAll)
-            break;
+        const VInt atDepth = n >= depth;
+        const VInt escaped = ~atDepth & (xx + yy > 4.0f) & (n > 0);
+        const VInt decided = atDepth | escaped;
+        if (AnySet(decided)) {
+            for (int l = 0; l < Lanes; ++l) {
+                if (!decided[l])
+                    continue;
+                counts[point[l]] = escaped[l] ? n[l] : 0;
+                if (next < total) {
+                    point[l] = next;
+                    cr[l] = x[l] = re[next];
+                    ci[l] = y[l] = im[next];
+                    n[l] = 1;
+                    ++next;
+                } else {
+                    point[l] = -1;
+                    n[l] = std::numeric_limits<std::int32_t>::min();
+                    cr[l] = ci[l] = x[l] = y[l] = 0;
+                    --live;
+                }
+            }
+            continue; // the new points are tested before anyone steps
+        }
         const VFloat nx = xx - yy + cr;
         const VFloat ny = 2.0f * x * y + ci;
         x = nx;
         y = ny;
+        n -= (n > 0); // live lanes count on (true is -1)
     }
-    std::memcpy(counts, &result, sizeof result);
 }
 } // namespace
 
 void EscapeCounts(const float *re, const float *im, std::int32_t depth, std::int32_t *counts, int n)
 {
-    int i = 0;
-    for (; i + Lanes <= n; i += Lanes)
-        EscapeLanes(re + i, im + i, depth, counts + i);
-    if (i < n) {
-        float r[Lanes], m[Lanes];
-        std::int32_t c[Lanes];
-        for (int k = 0; k < Lanes; ++k) {
-            r[k] = re[i + (k < n - i ? k : 0)];
-            m[k] = im[i + (k < n - i ? k : 0)];
-        }
-        EscapeLanes(r, m, depth, c);
-        for (int k = 0; k < n - i; ++k)
-            counts[i + k] = c[k];
-    }
+    if (n > 0)
+        EscapeLanes(re, im, depth, counts, n);
 }
 
 std::uint32_t MandelbrotColor(std::int32_t count)

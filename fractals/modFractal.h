@@ -107,7 +107,7 @@ public:
     {
         int done = 0;
         while (done < maxSteps && !Complete()) {
-            const int n = std::min({Batch, maxSteps - done, MandelbrotPixels - sinceChange_});
+            const int n = std::min({BatchFor(depth_), maxSteps - done, MandelbrotPixels - sinceChange_});
             ComputeBatch(n);
             for (int i = 0; i < n; ++i)
                 drawn(batchA_[i], batchB_[i], batchColor_[i]);
@@ -133,7 +133,10 @@ public:
         return done;
     }
 
-    static constexpr int Batch = 64;
+    // Pixels computed together: many at shallow depths, few at great ones,
+    // so that one batch stays around a millisecond of work.
+    static constexpr int Batch = 1024;
+    static int BatchFor(std::int32_t depth) { return std::clamp(200000 / std::max(depth, 1), 8, Batch); }
 
 private:
     void ComputeBatch(int n);
