@@ -1,0 +1,214 @@
+#include "boardgames/boardwindow_ui.h"
+
+#include "boardgames/gamecatalogue.h"
+#include "common/dialogs.h"
+#include "platform/clock.h"
+#include "platform/color_ui.h"
+#include "platform/fonts_ui.h"
+#include "platform/lifecycle.h"
+
+BoardGameWindow::BoardGameWindow(int game, const QString &caption) : game_(game)
+{
+    setWindowTitle(caption);
+    SetBackColor(0xC0C0C0);
+    picBoard = new Canvas(this);
+    for (int i = 0; i < 2; ++i) {
+        lblCaption[i] = new QLabel(this);
+        lblKind[i] = new QLabel(this);
+        lblCaption[i]->setFont(VbFont("Verdana", 12, true));
+        lblKind[i]->setFont(VbFont("Verdana", 12));
+    }
+    shpTurn = new QLabel(QString(QChar(0x25BA)), this); // a pointer beside the side to move
+    shpTurn->setFont(VbFont("Arial", 14, true));
+    shpTurn->setAlignment(Qt::AlignCenter);
+    shpTurn->hide();
+    tmrStart.setSingleShot(true);
+    tmrStart.setInterval(100);
+    connect(&tmrStart, &QTimer::timeout, this, [this] {
+        tmrStart.stop();
+        PlayGame();
+    });
+    // Closing the window ends a human's wait at once.
+    connect(this, &ActivityWindow::hidden, this, [this] {
+        tmrStart.stop();
+        if (humanLoop_)
+            humanLoop_->quit();
+    });
+}
+
+void BoardGameWindow::PlaceSideLabels(int sideIndex, double left, double top, double captionWidth)
+{
+    const BoardGameInfo *info = FindBoardGame(game_);
+    if (info) {
+        lblCaption[sideIndex]->setText((sideIndex == 0 ? info->firstSide : info->secondSide) + ":");
+        QPalette pal = lblCaption[sideIndex]->palette();
+        pal.setColor(QPalette::WindowText, VbColor(sideIndex == 0 ? info->firstColor : info->secondColor));
+        lblCaption[sideIndex]->setPalette(pal);
+    }
+    lblCaption[sideIndex]->setGeometry(PxRect(left + 300, top, captionWidth, 360));
+    lblKind[sideIndex]->setGeometry(PxRect(left + 300 + captionWidth, top, 2400, 360));
+    turnLeft_[sideIndex] = left;
+    turnTop_[sideIndex] = top;
+}
+
+void BoardGameWindow::PlaceRestart(double left, double top)
+{
+    btnRestart = new QPushButton("Restart", this);
+    btnRestart->setGeometry(PxRect(left, top, 1215, 420));
+    btnRestart->hide();
+    connect(btnRestart, &QPushButton::clicked, this, [this] { PlayGame(); });
+}
+
+void BoardGameWindow::SetUpForm(int firstKind, int secondKind)
+{
+    kinds_[0] = firstKind;
+    kinds_[1] = secondKind;
+    sides_[0] = Rules().FirstSide();
+    sides_[1] = Rules().SecondSide();
+    CurrentGame = game_;
+    Rules().NewGame(CurrentPosition);
+    ResetBoardState();
+    gameOver_ = false;
+    waiting_ = false;
+    for (int i = 0; i < 2; ++i)
+        lblKind[i]->setText(KindName(kinds_[i]));
+    if (btnRestart)
+        btnRestart->hide();
+    shpTurn->hide();
+    RedrawBoard();
+    tmrStart.start();
+    CentreOnScreen();
+    ShowModal();
+    tmrStart.stop();
+}
+
+void BoardGameWindow::MoveTurnMarker(int sideIndex)
+{
+    shpTurn->setGeometry(PxRect(turnLeft_[sideIndex], turnTop_[sideIndex], 285, 360));
+    shpTurn->show();
+}
+
+void BoardGameWindow::PaintNow()
+{
+    picBoard->repaint();
+}
+
+void BoardGameWindow::PlayGame()
+{
+    if (!IsShown())
+        return;
+    // A new loop supersedes any older one still on the stack beneath it.
+    const int run = ++runCounter_;
+    activeRun_ = run;
+    CurrentGame = game_;
+    Rules().NewGame(CurrentPosition);
+    ResetBoardState();
+    gameOver_ = false;
+    waiting_ = false;
+    if (btnRestart)
+        btnRestart->hide();
+    RedrawBoard();
+    while (!gameOver_) {
+        for (int s = 0; s < 2 && !gameOver_; ++s) {
+            turnSide_ = sides_[s];
+            MoveTurnMarker(s);
+            CurrentGame = game_;
+            if (kinds_[s] == 0)
+                HumanTurn(s);
+            else
+                ComputerTurn(kinds_[s], sides_[s]);
+            if (!StillRunning(run) || ProgramEnding())
+                return; // closed: leave without a word
+            const QString message = Rules().GameEndMessage(CurrentPosition);
+            if (!message.isEmpty()) {
+                gameOver_ = true;
+                ShowGameEnd();
+                PaintNow();
+                emit gameEnded(message);
+                ShowMessage(message, mbOK);
+            }
+        }
+    }
+    if (StillRunning(run) && btnRestart)
+        btnRestart->show();
+}
+
+void BoardGameWindow::ComputerTurn(int kind, int side)
+{
+    const int run = activeRun_;
+    CurrentPosition.SideToMove = side;
+    SetConsideredMoveHandler([this](const QString &move) { HighlightConsider(move); });
+    const QString answer = ChooseComputerMove(Rules().EffectiveKind(CurrentPosition, kind));
+    SetConsideredMoveHandler(nullptr);
+    ClearConsidered();
+    PaintNow();
+    if (answer.startsWith('@')) {
+        ShowMessage(answer.mid(1), mbOK);
+        return;
+    }
+    if (answer.isEmpty())
+        return;
+    const Move move = ParseMoveText(answer);
+    for (int i = 0; i < 3; ++i) {
+        ShowBlink(move, true);
+        PaintNow();
+        emit blinkShown();
+        WaitSeconds(0.12);
+        if (!StillRunning(run))
+            return;
+        ShowBlink(move, false);
+        PaintNow();
+        WaitSeconds(0.12);
+        if (!StillRunning(run))
+            return;
+    }
+    HideBlink();
+    ApplyMove(CurrentPosition, move);
+    RedrawBoard();
+}
+
+void BoardGameWindow::HumanTurn(int sideIndex)
+{
+    const int run = activeRun_;
+    CurrentPosition.SideToMove = sides_[sideIndex];
+    if (!PrepareHumanTurn(sides_[sideIndex]))
+        return;
+    waiting_ = true;
+    emit humanTurnStarted();
+    if (waiting_ && StillRunning(run) && !ProgramEnding()) {
+        // Block in an event loop until a legal click or the window closing ends it.
+        QEventLoop loop;
+        humanLoop_ = &loop;
+        loop.exec();
+        humanLoop_ = nullptr;
+    }
+    waiting_ = false;
+}
+
+bool BoardGameWindow::IsLegalHumanMove(const Move &move) const
+{
+    MoveList list;
+    GenerateMoves(CurrentPosition, turnSide_, list);
+    for (int i = 0; i < list.MoveCount; ++i) {
+        const Move &m = list.Moves[i];
+        if (m.Count == move.Count && std::equal(m.Words.begin(), m.Words.begin() + m.Count, move.Words.begin()))
+            return true;
+    }
+    return false;
+}
+
+bool BoardGameWindow::TryHumanMove(const QString &text)
+{
+    if (!waiting_)
+        return false;
+    const Move move = ParseMoveText(text);
+    CurrentGame = game_;
+    if (move.Word(1) != turnSide_ || !IsLegalHumanMove(move))
+        return false;
+    ApplyMove(CurrentPosition, move);
+    waiting_ = false;
+    RedrawBoard();
+    if (humanLoop_)
+        humanLoop_->quit();
+    return true;
+}

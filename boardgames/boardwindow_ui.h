@@ -1,0 +1,93 @@
+#pragma once
+// The base of every two-sided board-game window: set-up with the kinds of
+// both sides, the one-shot start timer, the game loop that alternates the
+// sides, the computer's turn with its blinking move, the human's turn as a
+// blocking wait that a legal click or closing the window ends, Restart, and
+// the visibility test after every wait.
+#include "boardgames/modSmart.h"
+#include "platform/activitywindow_ui.h"
+#include "platform/canvas_ui.h"
+#include "platform/color_ui.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+class BoardGameWindow : public ActivityWindow
+{
+    Q_OBJECT
+public:
+    BoardGameWindow(int game, const QString &caption);
+
+    // Stores the kinds, builds the board, labels the sides, starts tmrStart
+    // and shows the window modally (returns when it has been closed).
+    void SetUpForm(int firstKind, int secondKind);
+    // The engine's considered-move output; paints at once.
+    virtual void HighlightConsider(const QString &move) = 0;
+
+    int Game() const { return game_; }
+    int Kind(int sideIndex) const { return kinds_[sideIndex]; }
+    int TurnSide() const { return turnSide_; }
+    bool WaitingForHuman() const { return waiting_; }
+    bool GameOver() const { return gameOver_; }
+    Canvas *BoardPicture() const { return picBoard; }
+    QPushButton *RestartButton() const { return btnRestart; }
+    QLabel *SideLabel(int sideIndex) const { return lblKind[sideIndex]; }
+    // A human click given as a move text, as the board's click handler does.
+    bool TryHumanMove(const QString &move);
+
+    QTimer tmrStart;
+
+signals:
+    void blinkShown();
+    void humanTurnStarted();
+    void gameEnded(const QString &message);
+
+protected:
+    // The game loop: one game until it ends or the window closes.
+    void PlayGame();
+    void ComputerTurn(int kind, int side);
+    void HumanTurn(int sideIndex);
+
+    // What each game adds.
+    virtual void ResetBoardState() {}
+    virtual void RedrawBoard() = 0;
+    virtual void ClearConsidered() {}
+    virtual void ShowBlink(const Move &move, bool on) = 0;
+    virtual void HideBlink() {}
+    // Before a human's wait; false passes the turn (after any message).
+    virtual bool PrepareHumanTurn(int side) { return true; }
+    virtual bool IsLegalHumanMove(const Move &move) const;
+    virtual void ShowGameEnd() {}
+    virtual QString KindName(int kind) const { return PlayerKindName(kind); }
+
+    const GameRules &Rules() const { return *RulesFor(game_); }
+    // Repaints the board picture now (the engine keeps events still while it thinks).
+    void PaintNow();
+    // The game loop that is current has not been superseded and the window is open.
+    bool StillRunning(int run) const { return IsShown() && run == activeRun_; }
+    // Places the side labels and the turn marker: caption label, kind label, marker.
+    void PlaceSideLabels(int sideIndex, double left, double top, double captionWidth);
+    void PlaceRestart(double left, double top);
+
+    Canvas *picBoard = nullptr;
+    QLabel *lblCaption[2] = {nullptr, nullptr};
+    QLabel *lblKind[2] = {nullptr, nullptr};
+    QLabel *shpTurn = nullptr;
+    QPushButton *btnRestart = nullptr;
+    double turnLeft_[2] = {0, 0}, turnTop_[2] = {0, 0};
+
+    int game_;
+    int kinds_[2] = {0, 0};
+    int sides_[2] = {0, 0};
+    int turnSide_ = 0;
+    bool waiting_ = false;
+    bool gameOver_ = false;
+
+private:
+    void MoveTurnMarker(int sideIndex);
+    QEventLoop *humanLoop_ = nullptr;
+    int runCounter_ = 0;
+    int activeRun_ = 0;
+};
