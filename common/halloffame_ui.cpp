@@ -1,11 +1,10 @@
 #include "common/halloffame_ui.h"
 
+#include "common/frmHallOfFame.h"
+
 void AddScore(const QString &category, const QString &score, const QString &metric, bool descending)
 {
-    (void)category;
-    (void)score;
-    (void)metric;
-    (void)descending;
+    TheWindow<frmHallOfFame>().AddToHallOfFame(category, metric, descending, score.trimmed());
 }
 
-void ShowHallsOfFame() {}
+void ShowHallsOfFame() { TheWindow<frmHallOfFame>().ShowHallsOfFame(); }
