@@ -1,6 +1,9 @@
 // Launch calls of this folder's activities, registered with the menu.
+#include "action/frmTetris.h"
+#include "platform/activitywindow_ui.h"
 #include "shell/launcher.h"
 
 void RegisterActivities_action()
 {
+    RegisterActivity("frmTetris.SetUpForm", [](int) { TheWindow<frmTetris>().SetUpForm(); });
 }

@@ -1,0 +1,123 @@
+#include "action/frmTetris.h"
+#include "common/dialogs.h"
+#include "common/frmHallOfFame.h"
+#include "platform/activitywindow_ui.h"
+#include "platform/clock.h"
+#include "shell/activities_ui.h"
+#include "shell/launcher.h"
+#include "tests/support/testsupport.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+// A clock that moves on a twentieth of a second at every reading, a folder
+// for the halls of fame, answers for every dialog (the player's name is
+// "Tester") and a hand that closes the halls window whenever it opens.
+class GameFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetClockSourceForTests([this] { return now_ += 0.05; });
+        closer_.setInterval(5);
+        QObject::connect(&closer_, &QTimer::timeout, [] {
+            frmHallOfFame &halls = TheWindow<frmHallOfFame>();
+            if (halls.isVisible())
+                halls.close();
+        });
+        closer_.start();
+    }
+    void TearDown() override
+    {
+        closer_.stop();
+        SetClockSourceForTests({});
+    }
+    bool HallHas(const QString &category, const QString &score) const
+    {
+        for (const FameHall &h : TheWindow<frmHallOfFame>().Halls())
+            if (h.category.trimmed() == category)
+                for (const FameEntry &e : h.entries)
+                    if (e.score.trimmed() == score && e.name == "Tester")
+                        return true;
+        return false;
+    }
+    int Messages(const QString &text) const
+    {
+        int n = 0;
+        for (const DialogRequest &r : answers_.Seen())
+            n += r.text == text;
+        return n;
+    }
+
+    TempAppFolder folder_;
+    ScopedDialogResponder answers_{AnswerEverything(idOK, "Tester")};
+    QTimer closer_;
+    double now_ = 1000;
+};
+} // namespace
+
+TEST(ActionWindows, RegisteredWithTheMenu)
+{
+    RegisterActivities_action();
+    EXPECT_TRUE(IsActivityRegistered("frmTetris.SetUpForm"));
+}
+
+TEST_F(GameFixture, EveryTetrisVersionPlaysToGameOverAndRecordsTheScore)
+{
+    frmTetris &w = TheWindow<frmTetris>();
+    for (int version = 0; version < 6; ++version) {
+        const QString caption = TetrisVersions()[version].caption;
+        w.SetUpForm();
+        EXPECT_TRUE(w.VersionFrame().isVisible());
+        w.VersionButton(version).click();
+        EXPECT_EQ(w.windowTitle(), caption);
+        EXPECT_FALSE(w.VersionFrame().isVisible());
+        // Scripted keys: every new piece goes one column left or right, is
+        // turned, and is dropped.
+        int seen = -1, step = 0;
+        QTimer keys;
+        keys.setInterval(0);
+        QObject::connect(&keys, &QTimer::timeout, [&] {
+            if (!w.Playing() || w.Counters().pieces == seen)
+                return;
+            seen = w.Counters().pieces;
+            EXPECT_TRUE(PieceInGroups(w.Current().piece, TetrisVersions()[version].groups));
+            w.PressKey(step % 2 ? Qt::Key_Left : Qt::Key_Right);
+            w.PressKey(Qt::Key_Up);
+            w.PressKey(Qt::Key_Return);
+            ++step;
+        });
+        keys.start();
+        ASSERT_TRUE(WaitUntil([&] { return w.GameOver(); }, 60000)) << caption.toStdString();
+        keys.stop();
+        EXPECT_FALSE(w.Playing());
+        EXPECT_GE(w.Counters().pieces, 5);
+        if (w.Counters().lines == 0)
+            EXPECT_EQ(w.Counters().score, w.Counters().pieces * 10);
+        else
+            EXPECT_GT(w.Counters().score, w.Counters().pieces * 10 + 99);
+        EXPECT_EQ(Messages("Game over!"), version + 1);
+        EXPECT_TRUE(HallHas(caption, QString::number(w.Counters().score))) << caption.toStdString();
+        EXPECT_EQ(w.CounterLabel(3).text(), QString::number(w.Counters().score));
+    }
+    w.close();
+}
+
+TEST_F(GameFixture, ClosingDuringAGameRecordsNothingAndRelaunchStartsOver)
+{
+    frmTetris &w = TheWindow<frmTetris>();
+    w.SetUpForm();
+    w.VersionButton(0).click();
+    ASSERT_TRUE(WaitUntil([&] { return w.Counters().pieces >= 2; }, 20000));
+    w.SetUpForm(); // launched again from the menu mid-game
+    EXPECT_FALSE(w.Playing());
+    EXPECT_TRUE(w.VersionFrame().isVisible());
+    w.VersionButton(2).click();
+    EXPECT_EQ(w.Counters().pieces, 0);
+    ASSERT_TRUE(WaitUntil([&] { return w.Counters().pieces >= 1; }, 20000));
+    w.close();
+    EXPECT_FALSE(w.Playing());
+    ProcessEventsFor(30);
+    EXPECT_EQ(Messages("Game over!"), 0);
+}
