@@ -1,0 +1,225 @@
+#include "common/dialogs.h"
+#include "occasions/celebrations_ui.h"
+#include "occasions/frmEditAnniversary.h"
+#include "occasions/frmEditOccasions.h"
+#include "occasions/frmEditOtherOccasions.h"
+#include "occasions/frmEditPerson.h"
+#include "occasions/frmOccasions.h"
+#include "occasions/frmSelectMonth.h"
+#include "platform/activitywindow_ui.h"
+#include "platform/units.h"
+#include "shell/frmMenu.h"
+#include "tests/support/testsupport.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+const QByteArray kRegister = "1     05 Mar 1970 Fyyy Ann\r\n"
+                             "2     17 Aug 1968 Myyy Bob\r\n"
+                             "\r\n"
+                             "2     1     05 Mar 1992\r\n"
+                             "\r\n"
+                             "09 Mar 1900 Happy Pancake Day!\r\n"
+                             "\r\n";
+const QDate kAnnsBirthday(2026, 3, 5);
+} // namespace
+
+TEST(OccasionStartup, OccasionsSwitchShowsTheDaysWindowsAndEnds)
+{
+    TempAppFolder folder;
+    folder.Write("occasion.txt", kRegister);
+    ScopedOccasionWindowsForTests windows;
+    EXPECT_FALSE(ShowStartupWindowsAndContinue({"quillory", "-o"}, kAnnsBirthday));
+    ASSERT_EQ(windows.Seen().size(), 3u);
+    EXPECT_EQ(windows.Seen()[0].text, "Happy Birthday to Ann!");
+    EXPECT_EQ(windows.Seen()[0].font, "Script MT Bold");
+    EXPECT_EQ(windows.Seen()[1].text, "Happy Anniversary to Bob and Ann!");
+    EXPECT_EQ(windows.Seen()[2].caption, "Upcoming Celebrations");
+    EXPECT_TRUE(windows.Seen()[2].text.contains("March 9, 2026: Pancake Day"));
+}
+
+TEST(OccasionStartup, QuietDaysShowNothingUnlessAsked)
+{
+    TempAppFolder folder;
+    folder.Write("occasion.txt", kRegister);
+    ScopedOccasionWindowsForTests windows;
+    ScopedDialogResponder messages(AnswerEverything());
+    const QDate quiet(2026, 6, 16); // nothing within two weeks, no facts
+    EXPECT_TRUE(ShowStartupWindowsAndContinue({"quillory"}, quiet));
+    EXPECT_TRUE(windows.Seen().empty());
+    EXPECT_TRUE(messages.Seen().empty());
+    ShowCelebrationsForDay(quiet, true);
+    ShowUpcomingCelebrations(quiet, true);
+    ShowGeeWhizFactsForDay(quiet, true);
+    ASSERT_EQ(messages.Seen().size(), 3u);
+    EXPECT_EQ(messages.Seen()[0].text, "No celebrations listed for today!");
+    EXPECT_EQ(messages.Seen()[1].text, "No celebrations listed for the next two weeks!");
+    EXPECT_EQ(messages.Seen()[2].text, "No \"Gee Whiz\" facts for today!");
+}
+
+TEST(OccasionWindow, GreetingIsRainbowLabelNineHundredTwipsAboveTheBottom)
+{
+    frmOccasions &w = TheWindow<frmOccasions>();
+    QTimer::singleShot(50, &w, [&] {
+        EXPECT_TRUE(w.Greeting()->isVisible());
+        EXPECT_FALSE(w.CloseButton()->isVisible());
+        EXPECT_EQ(w.windowTitle(), "Celebrations");
+        EXPECT_EQ(w.Greeting()->text(), "Happy Birthday to Ann!");
+        EXPECT_EQ(w.Greeting()->font().pointSizeF(), 48);
+        // The outer window is 900 twips taller than the label (plus its top margin).
+        EXPECT_EQ(w.height() + 31, w.Greeting()->height() + Px(900 + 120));
+        w.close();
+    });
+    w.ShowMajorCelebration("Happy Birthday to Ann!", "Script MT Bold");
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(OccasionWindow, FactsShowPiForTheTilde)
+{
+    frmOccasions &w = TheWindow<frmOccasions>();
+    QString shown;
+    QTimer::singleShot(50, &w, [&] {
+        shown = w.TextView()->toPlainText();
+        EXPECT_TRUE(w.CloseButton()->isVisible());
+        EXPECT_EQ(w.windowTitle(), "\"Gee Whiz\" Age Facts of the Day");
+        w.CloseButton()->click();
+    });
+    w.ShowGeeWhizFacts("Ann is ~ years old!\r\nBob is 2~ years old!\r\n");
+    EXPECT_EQ(shown, QString("Ann is %1 years old!\nBob is 2%1 years old!\n").arg(QChar(0x03C0)));
+}
+
+TEST(OccasionMonth, EveryValidDayOnceThenThatsAll)
+{
+    TempAppFolder folder;
+    ScopedOccasionWindowsForTests windows;
+    ScopedDialogResponder messages(AnswerEverything());
+    SetSelectMonthAnswerForTests([] { return QString("Dec 2026"); });
+    ShowGeeWhizFactsForMonth();
+    // An empty register: only the Christmas countdown (Dec 1-24 but not every
+    // day) and palindromic dates speak; no window for a quiet day.
+    EXPECT_GT(windows.Seen().size(), 5u);
+    EXPECT_LE(windows.Seen().size(), 31u);
+    ASSERT_EQ(messages.Seen().size(), 2u);
+    EXPECT_TRUE(messages.Seen()[0].text.startsWith("The \"Gee Whiz\" facts will be shown one day at a time."));
+    EXPECT_EQ(messages.Seen()[1].text, "That's all!");
+    SetSelectMonthAnswerForTests([] { return QString("cancel"); });
+    ShowGeeWhizFactsForMonth();
+    EXPECT_EQ(messages.Seen().size(), 2u);
+    SetSelectMonthAnswerForTests({});
+}
+
+TEST(OccasionEditor, AddDeleteAddNeverReusesANumber)
+{
+    TempAppFolder folder;
+    folder.Write("occasion.txt", kRegister);
+    frmEditOccasions &editor = TheWindow<frmEditOccasions>();
+    editor.SetUpForm();
+    ASSERT_EQ(editor.People()->count(), 2);
+    EXPECT_EQ(editor.Anniversaries()->count(), 2);
+    EXPECT_EQ(editor.Occasions()->item(0)->text(), "09 Mar every year");
+
+    // Delete Bob (number 2, the highest), confirming.
+    ScopedDialogResponder yes(AnswerEverything(idYes));
+    editor.People()->setCurrentRow(1); // sorted: Ann, Bob
+    ASSERT_EQ(editor.People()->currentItem()->text(), "Bob (M, 17 Aug 1968)");
+    editor.Button(0, 2)->click();
+    EXPECT_EQ(yes.Seen().back().text, "Are you sure you want to delete Bob?");
+    EXPECT_EQ(editor.Anniversaries()->item(1)->text(), "????? and Ann");
+
+    // Add Cy: the dialog is filled in and confirmed by the hook.
+    frmEditOccasions::dialogHookForTests = [](QDialog *d) {
+        auto *p = qobject_cast<frmEditPerson *>(d);
+        ASSERT_NE(p, nullptr);
+        p->NameBox()->setText("  Cy  ");
+        p->Male()->setChecked(true);
+        p->Dates().Select(QDate(2001, 2, 3));
+        p->OKButton()->click();
+    };
+    editor.Button(0, 0)->click();
+    frmEditOccasions::dialogHookForTests = nullptr;
+    const Person &cy = editor.Register().people.back();
+    EXPECT_EQ(cy.name, "Cy");
+    EXPECT_EQ(cy.number, 3); // not Bob's 2, which the anniversary still names
+    EXPECT_EQ(editor.Anniversaries()->item(1)->text(), "????? and Ann");
+    EXPECT_TRUE(folder.Read("occasion.txt").startsWith("1     05 Mar 1970 Fyyy Ann\r\n3     03 Feb 2001 Myyy Cy\r\n"));
+    editor.close();
+}
+
+TEST(OccasionEditor, MessagesGuardTheDialogs)
+{
+    TempAppFolder folder;
+    frmEditOccasions &editor = TheWindow<frmEditOccasions>();
+    editor.SetUpForm();
+    ScopedDialogResponder ok(AnswerEverything());
+    editor.Button(0, 1)->click();
+    editor.Button(1, 2)->click();
+    editor.Button(2, 1)->click();
+    ASSERT_EQ(ok.Seen().size(), 3u);
+    EXPECT_EQ(ok.Seen()[0].text, "Please select a person to edit.");
+    EXPECT_EQ(ok.Seen()[1].text, "Please select an anniversary to delete.");
+    EXPECT_EQ(ok.Seen()[2].text, "Please select an occasion to edit.");
+
+    OccasionRegister reg;
+    frmEditPerson person(reg, QDate(2026, 12, 12));
+    QTimer::singleShot(0, &person, [&] {
+        person.OKButton()->click(); // no name
+        person.NameBox()->setText("Dot");
+        person.OKButton()->click(); // no gender
+        person.Female()->setChecked(true);
+        person.Dates().Select(QDate(2000, 4, 1));
+        person.Dates().day->setCurrentIndex(30); // 31 Apr
+        person.OKButton()->click();
+        person.CancelButton()->click();
+    });
+    EXPECT_FALSE(person.AddPerson());
+    EXPECT_TRUE(reg.people.empty());
+    ASSERT_EQ(ok.Seen().size(), 6u);
+    EXPECT_EQ(ok.Seen()[3].text, "Please enter a name for this person.");
+    EXPECT_EQ(ok.Seen()[4].text, "Please select a gender for this person.");
+    EXPECT_TRUE(ok.Seen()[5].text.startsWith("Apr has no day 31"));
+
+    frmEditAnniversary anniversary(reg, QDate(2026, 12, 12));
+    QTimer::singleShot(0, &anniversary, [&] {
+        anniversary.OKButton()->click(); // nobody to marry
+        anniversary.CancelButton()->click();
+    });
+    EXPECT_FALSE(anniversary.AddAnniversary());
+    EXPECT_EQ(ok.Seen().back().text, "Please add both the husband and the wife to the people list first.");
+    editor.close();
+}
+
+TEST(OccasionEditor, OldYearsStayAndTextsKeepToOneLine)
+{
+    OccasionRegister reg;
+    reg.people.push_back({1, QDate(1888, 7, 9), "Great-gran", "F", true, true, true});
+    reg.occasions.push_back({QDate(1999, 5, 6), false, "Old party"});
+    frmEditPerson person(reg, QDate(2026, 12, 12));
+    QTimer::singleShot(0, &person, [&] { person.OKButton()->click(); });
+    ASSERT_TRUE(person.EditPerson(1));
+    EXPECT_EQ(reg.people[0].birth, QDate(1888, 7, 9));
+
+    frmEditOtherOccasions occasion(reg, QDate(2026, 12, 12));
+    QTimer::singleShot(0, &occasion, [&] {
+        EXPECT_EQ(occasion.Dates().year->currentText(), "1999");
+        occasion.TextBox()->setPlainText("Old\nparty");
+        occasion.OKButton()->click();
+    });
+    ASSERT_TRUE(occasion.EditOccasion(0));
+    EXPECT_EQ(reg.occasions[0].date, QDate(1999, 5, 6));
+    EXPECT_FALSE(reg.occasions[0].yearly);
+    EXPECT_EQ(reg.occasions[0].text, "Old party");
+
+    ScopedDialogResponder ok(AnswerEverything());
+    QTimer::singleShot(0, &occasion, [&] {
+        occasion.TextBox()->setPlainText("Leap");
+        occasion.Dates().SelectEveryYear();
+        occasion.Dates().month->setCurrentIndex(1);
+        occasion.Dates().day->setCurrentIndex(28); // 29 Feb of every year
+        occasion.OKButton()->click();
+        occasion.CancelButton()->click();
+    });
+    EXPECT_FALSE(occasion.AddOccasion());
+    ASSERT_EQ(ok.Seen().size(), 1u);
+    EXPECT_TRUE(ok.Seen()[0].text.startsWith("An occasion of every year cannot fall on Feb 29"));
+}
