@@ -438,3 +438,42 @@ WellKeyAction WelltrisArrow(int originColumn, ArrowKey key)
     }
     return a;
 }
+
+WellRing WelltrisRing(int ring)
+{
+    WellRing r{480, 240, 544, 304};
+    for (int k = 23; k >= ring; --k) {
+        const int step = 6 + (23 - k) / 3; // 6 for rings 23-21, 7 for 20-18, ... 13 for 2-0
+        r.left -= step;
+        r.top -= step;
+        r.right += step;
+        r.bottom += step;
+    }
+    return r;
+}
+
+namespace {
+// The point a fraction t along wall w's edge of a ring, clockwise.
+std::pair<double, double> AlongWall(const WellRing &r, int wall, double t)
+{
+    switch (wall) {
+    case 0:
+        return {r.left + t * (r.right - r.left), r.top};
+    case 1:
+        return {r.right, r.top + t * (r.bottom - r.top)};
+    case 2:
+        return {r.right - t * (r.right - r.left), r.bottom};
+    default:
+        return {r.left, r.bottom - t * (r.bottom - r.top)};
+    }
+}
+} // namespace
+
+std::array<std::pair<double, double>, 4> WelltrisWallQuad(int column, int row)
+{
+    column = ((column % 32) + 32) % 32;
+    const int wall = column / 8, part = column % 8;
+    const WellRing outer = WelltrisRing(row), inner = WelltrisRing(row + 1);
+    return {AlongWall(outer, wall, part / 8.0), AlongWall(outer, wall, (part + 1) / 8.0),
+            AlongWall(inner, wall, (part + 1) / 8.0), AlongWall(inner, wall, part / 8.0)};
+}

@@ -142,3 +142,13 @@ struct WellKeyAction {
     int columns = 0;
 };
 WellKeyAction WelltrisArrow(int originColumn, ArrowKey key);
+
+// The perspective of the Welltris well, in pixels: ring 24 is the floor's
+// edge (480, 240)-(544, 304), ring 0 the rim (252, 12)-(772, 532).
+struct WellRing {
+    int left, top, right, bottom;
+};
+WellRing WelltrisRing(int ring);
+// The four corners of wall square (strip column, row) between rings row and
+// row + 1, in order around the quadrilateral.
+std::array<std::pair<double, double>, 4> WelltrisWallQuad(int column, int row);

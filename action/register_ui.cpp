@@ -1,9 +1,11 @@
 // Launch calls of this folder's activities, registered with the menu.
 #include "action/frmTetris.h"
+#include "action/frmWelltris.h"
 #include "platform/activitywindow_ui.h"
 #include "shell/launcher.h"
 
 void RegisterActivities_action()
 {
     RegisterActivity("frmTetris.SetUpForm", [](int) { TheWindow<frmTetris>().SetUpForm(); });
+    RegisterActivity("frmWelltris.SetUpForm", [](int) { TheWindow<frmWelltris>().SetUpForm(); });
 }

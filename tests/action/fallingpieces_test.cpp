@@ -281,3 +281,20 @@ TEST(Welltris, ArrowKeysByWall)
         EXPECT_EQ(a.columns, c.delta) << c.column << " key " << int(c.key);
     }
 }
+
+TEST(Welltris, PerspectiveRings)
+{
+    const WellRing floor = WelltrisRing(24), rim = WelltrisRing(0), r21 = WelltrisRing(21), r20 = WelltrisRing(20);
+    EXPECT_EQ(floor.left, 480);
+    EXPECT_EQ(floor.bottom, 304);
+    EXPECT_EQ(rim.left, 252);
+    EXPECT_EQ(rim.right, 772);
+    EXPECT_EQ(rim.top, 12);
+    EXPECT_EQ(rim.bottom, 532);
+    EXPECT_EQ(floor.left - r21.left, 18); // 6 for rings 23, 22, 21
+    EXPECT_EQ(r21.left - r20.left, 7);
+    // Wall 1's first square at the rim: the top of the right-hand band.
+    const auto q = WelltrisWallQuad(8, 0);
+    EXPECT_EQ(q[0], (std::pair<double, double>{772, 12}));
+    EXPECT_EQ(q[3].first, WelltrisRing(1).right);
+}

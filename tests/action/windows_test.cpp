@@ -1,4 +1,5 @@
 #include "action/frmTetris.h"
+#include "action/frmWelltris.h"
 #include "common/dialogs.h"
 #include "common/frmHallOfFame.h"
 #include "platform/activitywindow_ui.h"
@@ -61,6 +62,7 @@ TEST(ActionWindows, RegisteredWithTheMenu)
 {
     RegisterActivities_action();
     EXPECT_TRUE(IsActivityRegistered("frmTetris.SetUpForm"));
+    EXPECT_TRUE(IsActivityRegistered("frmWelltris.SetUpForm"));
 }
 
 TEST_F(GameFixture, EveryTetrisVersionPlaysToGameOverAndRecordsTheScore)
@@ -120,4 +122,57 @@ TEST_F(GameFixture, ClosingDuringAGameRecordsNothingAndRelaunchStartsOver)
     EXPECT_FALSE(w.Playing());
     ProcessEventsFor(30);
     EXPECT_EQ(Messages("Game over!"), 0);
+}
+
+TEST_F(GameFixture, WelltrisPlaysToGameOverAndRecordsTheScore)
+{
+    frmWelltris &w = TheWindow<frmWelltris>();
+    w.SetUpForm();
+    EXPECT_TRUE(w.HelpLabel().text().startsWith("Press:\n\nArrow keys to move piece,\n"));
+    EXPECT_TRUE(w.Playing());
+    int seen = -1, step = 0;
+    QTimer keys;
+    keys.setInterval(0);
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        if (!w.Playing() || w.Counters().pieces == seen)
+            return;
+        seen = w.Counters().pieces;
+        EXPECT_GE(w.Current().piece, 1);
+        EXPECT_LE(w.Current().piece, 10);
+        EXPECT_EQ(w.Current().column % 8, 3); // entered at the middle of a wall
+        w.PressKey(step % 3 == 0 ? Qt::Key_Left : Qt::Key_Right);
+        w.PressKey(Qt::Key_R);
+        w.PressKey(Qt::Key_Return);
+        ++step;
+    });
+    keys.start();
+    ASSERT_TRUE(WaitUntil([&] { return w.GameOver(); }, 60000));
+    keys.stop();
+    for (int wall = 0; wall < 4; ++wall)
+        EXPECT_TRUE(w.Well().Blocked(wall));
+    EXPECT_EQ(Messages("Game over!"), 1);
+    EXPECT_TRUE(HallHas("Welltris", QString::number(w.Counters().score)));
+    w.close();
+}
+
+TEST_F(GameFixture, WelltrisKeysFollowTheWall)
+{
+    frmWelltris &w = TheWindow<frmWelltris>();
+    w.SetUpForm();
+    // Wait for a piece on wall 1 (columns 8 to 15): Up moves it back
+    // along the strip, Down forward, Right does nothing.
+    ASSERT_TRUE(WaitUntil([&] {
+        if (w.Current().column / 8 == 1 && w.Current().row < 3)
+            return true;
+        w.PressKey(Qt::Key_Return);
+        return false;
+    }, 20000));
+    const int column = w.Current().column;
+    w.PressKey(Qt::Key_Up);
+    EXPECT_EQ(w.Current().column, column - 1);
+    w.PressKey(Qt::Key_Down);
+    EXPECT_EQ(w.Current().column, column);
+    w.PressKey(Qt::Key_Right);
+    EXPECT_EQ(w.Current().column, column);
+    w.close();
 }
