@@ -7,6 +7,42 @@
 #include "platform/fonts_ui.h"
 #include "platform/lifecycle.h"
 
+namespace {
+QPen OnePixelPen(std::uint32_t color)
+{
+    QPen pen(VbColor(color));
+    pen.setCosmetic(true);
+    pen.setWidth(1);
+    return pen;
+}
+} // namespace
+
+void ThinLine(Canvas *c, double x1, double y1, double x2, double y2, std::uint32_t color)
+{
+    c->Draw([&](QPainter &p) {
+        p.setPen(OnePixelPen(color));
+        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    });
+}
+
+void FillEllipseThin(Canvas *c, double cx, double cy, double rx, double ry, std::uint32_t fill, std::uint32_t border)
+{
+    c->Draw([&](QPainter &p) {
+        p.setPen(OnePixelPen(border));
+        p.setBrush(VbColor(fill));
+        p.drawEllipse(QPointF(cx, cy), rx, ry);
+    });
+}
+
+void FillPolygonThin(Canvas *c, const QPolygonF &points, std::uint32_t fill, std::uint32_t border)
+{
+    c->Draw([&](QPainter &p) {
+        p.setPen(OnePixelPen(border));
+        p.setBrush(VbColor(fill));
+        p.drawPolygon(points);
+    });
+}
+
 BoardGameWindow::BoardGameWindow(int game, const QString &caption) : game_(game)
 {
     setWindowTitle(caption);
@@ -45,6 +81,8 @@ void BoardGameWindow::PlaceSideLabels(int sideIndex, double left, double top, do
         pal.setColor(QPalette::WindowText, VbColor(sideIndex == 0 ? info->firstColor : info->secondColor));
         lblCaption[sideIndex]->setPalette(pal);
     }
+    const double textWidth = Tw(lblCaption[sideIndex]->sizeHint().width()) + 90;
+    captionWidth = std::max(captionWidth, textWidth);
     lblCaption[sideIndex]->setGeometry(PxRect(left + 300, top, captionWidth, 360));
     lblKind[sideIndex]->setGeometry(PxRect(left + 300 + captionWidth, top, 2400, 360));
     turnLeft_[sideIndex] = left;

@@ -14,6 +14,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+// Thin outlines drawn with a one-pixel pen on a twips canvas.
+void ThinLine(Canvas *c, double x1, double y1, double x2, double y2, std::uint32_t color);
+void FillEllipseThin(Canvas *c, double cx, double cy, double rx, double ry, std::uint32_t fill, std::uint32_t border);
+void FillPolygonThin(Canvas *c, const QPolygonF &points, std::uint32_t fill, std::uint32_t border);
+
 class BoardGameWindow : public ActivityWindow
 {
     Q_OBJECT

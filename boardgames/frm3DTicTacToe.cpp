@@ -84,7 +84,7 @@ void frm3DTicTacToe::RedrawBoard()
         const double top0 = CellTop(0, z) + kOvalH + 60, top3 = CellTop(3, z) - 60;
         plane << QPointF(CellLeft(0, 0) - 120, top0) << QPointF(CellLeft(3, 0) + kOvalW + 120, top0)
               << QPointF(CellLeft(3, 3) + kOvalW + 120, top3) << QPointF(CellLeft(0, 3) - 120, top3);
-        picBoard->FillPolygon(plane, 0xF0E8E0, 0xC0B0A0);
+        FillPolygonThin(picBoard, plane, 0xF0E8E0, 0xC0B0A0);
         for (int y = 3; y >= 0; --y)
             for (int x = 0; x <= 3; ++x) {
                 const int i = CubeIndex(x, y, z);
@@ -101,7 +101,7 @@ void frm3DTicTacToe::RedrawBoard()
                 const bool win = std::find(winCells.begin(), winCells.end(), i) != winCells.end();
                 const double rx = kOvalW / 2, ry = kOvalH / 2;
                 const double cx = CellLeft(x, y) + rx, cy = CellTop(y, z) + ry;
-                picBoard->FillEllipse(cx, cy, rx, ry, fill, fill);
+                FillEllipseThin(picBoard, cx, cy, rx, ry, fill, fill);
                 picBoard->Ellipse(cx, cy, rx, ry, win ? 0x00C000 : 0x000000, win ? 4 : 2);
             }
     }

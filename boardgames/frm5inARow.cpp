@@ -78,8 +78,8 @@ void frm5inARow::RedrawBoard()
     picBoard->Cls();
     const double end = kOrigin + 17 * kStep;
     for (int i = 0; i <= 17; ++i) {
-        picBoard->Line(kOrigin + i * kStep, kOrigin, kOrigin + i * kStep, end, 0x808080);
-        picBoard->Line(kOrigin, kOrigin + i * kStep, end, kOrigin + i * kStep, 0x808080);
+        ThinLine(picBoard, kOrigin + i * kStep, kOrigin, kOrigin + i * kStep, end, 0x808080);
+        ThinLine(picBoard, kOrigin, kOrigin + i * kStep, end, kOrigin + i * kStep, 0x808080);
     }
     const double inset = 105;
     for (int c = 0; c <= 16; ++c)

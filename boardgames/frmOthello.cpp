@@ -93,14 +93,14 @@ void frmOthello::RedrawBoard()
 {
     picBoard->Cls();
     for (int i = 0; i <= 8; ++i) {
-        picBoard->Line(i * kCell, 0, i * kCell, 8 * kCell, 0x000000, 1);
-        picBoard->Line(0, i * kCell, 8 * kCell, i * kCell, 0x000000, 1);
+        ThinLine(picBoard, i * kCell, 0, i * kCell, 8 * kCell, 0x000000);
+        ThinLine(picBoard, 0, i * kCell, 8 * kCell, i * kCell, 0x000000);
     }
     for (int c = 0; c <= 7; ++c)
         for (int r = 0; r <= 7; ++r) {
             const int v = CurrentPosition.At(c, r);
             if (v == OthelloBlack || v == OthelloWhite)
-                picBoard->FillCircle(c * kCell + kCell / 2, r * kCell + kCell / 2, kDisc / 2, DiscColor(v), DiscColor(v));
+                FillEllipseThin(picBoard, c * kCell + kCell / 2, r * kCell + kCell / 2, kDisc / 2, kDisc / 2, DiscColor(v), DiscColor(v));
         }
     if (ringColumn_ >= 0)
         picBoard->Circle(ringColumn_ * kCell + kCell / 2, ringRow_ * kCell + kCell / 2, kCell / 2 - 45, ringColor_, 3);

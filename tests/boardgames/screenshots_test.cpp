@@ -1,0 +1,54 @@
+// Pictures of the four game windows in mid-game for the documentation.
+// Runs only when QUILLORY_SCREENSHOT_DIR names the folder to write to
+// (scripts/screenshots-boardgames.sh sets it).
+#include "boardgames/frm3DTicTacToe.h"
+#include "boardgames/frm5inARow.h"
+#include "boardgames/frmOthello.h"
+#include "boardgames/frmTicTacToe.h"
+#include "platform/random.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Plays computer against computer and takes the picture while the given
+// computer move blinks (or at the end, if the game is shorter).
+template <class W> void Picture(const QString &folder, const QString &name, int first, int second, int move)
+{
+    W window;
+    ScopedDialogResponder responder(AnswerEverything());
+    int blinks = 0;
+    bool taken = false;
+    auto take = [&] {
+        if (taken)
+            return;
+        taken = true;
+        EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+    };
+    QObject::connect(&window, &BoardGameWindow::blinkShown, &window, [&] {
+        if (++blinks == 3 * move + 1)
+            take();
+    });
+    QObject::connect(&window, &BoardGameWindow::gameEnded, &window, [&] { take(); });
+    window.SetUpForm(first, second);
+    EXPECT_TRUE(taken);
+}
+
+TEST(Screenshots, GameWindowsInMidGame)
+{
+    const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
+    QDir().mkpath(folder);
+    SeedRandom(3);
+    Picture<frmTicTacToe>(folder, "tictactoe.png", 1, 5, 4);
+    Picture<frm3DTicTacToe>(folder, "3d-tictactoe.png", 6, 6, 9);
+    Picture<frm5inARow>(folder, "five-in-a-row.png", 6, 5, 11);
+    Picture<frmOthello>(folder, "othello.png", 6, 5, 27);
+}
+
+} // namespace
