@@ -1,4 +1,5 @@
 // Launch calls of this folder's activities, registered with the menu.
+#include "action/frmPong.h"
 #include "action/frmTetris.h"
 #include "action/frmWelltris.h"
 #include "platform/activitywindow_ui.h"
@@ -8,4 +9,5 @@ void RegisterActivities_action()
 {
     RegisterActivity("frmTetris.SetUpForm", [](int) { TheWindow<frmTetris>().SetUpForm(); });
     RegisterActivity("frmWelltris.SetUpForm", [](int) { TheWindow<frmWelltris>().SetUpForm(); });
+    RegisterActivity("frmPongSetup.SetUpForPong", [](int) { TheWindow<frmPongSetup>().SetUpForPong(); });
 }
