@@ -1,6 +1,4 @@
 #pragma once
-// Readable QString values in test failure messages.
-#include <QString>
-#include <ostream>
-
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+// Readable QString values in test failure messages: every test program now
+// gets them from the shared printers.
+#include "tests/support/qtprinters.h"
