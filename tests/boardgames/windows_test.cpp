@@ -9,6 +9,7 @@
 #include "boardgames/linegames.h"
 #include "boardgames/othello.h"
 #include "common/dialogs.h"
+#include "shell/launcher.h"
 #include "tests/support/testsupport.h"
 
 #include <QTimer>
@@ -249,6 +250,47 @@ TEST(StartDialog, GamesWithoutAWindowAreNotLinked)
     ASSERT_EQ(responder.Seen().size(), 1u);
     EXPECT_EQ(responder.Seen()[0].text, "Option 'Chess' not linked in Menu.");
     EXPECT_FALSE(dialog.IsShown());
+}
+
+} // namespace
+
+void RegisterActivities_boardgames();
+
+namespace {
+
+TEST(MenuLaunch, BoardGamesStartFromTheMenu)
+{
+    RegisterActivities_boardgames();
+    {
+        ScopedDialogResponder responder(AnswerEverything());
+        LaunchCaption("Chess", "Board Games");
+        ASSERT_EQ(responder.Seen().size(), 1u);
+        EXPECT_EQ(responder.Seen()[0].text, "Option 'Chess' not linked in Menu.");
+    }
+    // Othello from the menu: Quick against Quick plays to the end, the
+    // dialog is back, Cancel leaves it.
+    frmStartGame &dialog = TheWindow<frmStartGame>();
+    frmOthello &game = TheWindow<frmOthello>();
+    ScopedDialogResponder responder(AnswerEverything());
+    QString ended;
+    QObject::connect(&game, &BoardGameWindow::gameEnded, &game, [&](const QString &m) {
+        ended = m;
+        QTimer::singleShot(0, &game, [&game] { game.close(); });
+    });
+    bool dialogBack = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), "Othello Options");
+        dialog.cmbPlayer1->setCurrentIndex(dialog.cmbPlayer1->findText("Quick"));
+        dialog.cmbPlayer2->setCurrentIndex(dialog.cmbPlayer2->findText("Quick"));
+        dialog.btnStart->click(); // returns when the game window has closed
+        dialogBack = dialog.IsShown();
+        dialog.btnCancel->click();
+    });
+    LaunchCaption("Othello", "Board Games");
+    EXPECT_TRUE(dialogBack);
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_TRUE(ended.endsWith("wins!") || ended.endsWith("Game tied!")) << ended.toStdString();
+    EXPECT_EQ(game.Kind(0), 4);
 }
 
 } // namespace
