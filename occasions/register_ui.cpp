@@ -2,15 +2,16 @@
 #include "occasions/celebrations_ui.h"
 #include "occasions/frmEditOccasions.h"
 #include "platform/activitywindow_ui.h"
+#include "platform/clock.h"
 #include "shell/launcher.h"
 
 #include <QDate>
 
 void RegisterActivities_occasions()
 {
-    RegisterActivity("ShowCelebrationsForDay", [](int) { ShowCelebrationsForDay(QDate::currentDate(), true); });
+    RegisterActivity("ShowCelebrationsForDay", [](int) { ShowCelebrationsForDay(Today(), true); });
     RegisterActivity("frmEditOccasions.SetUpForm", [](int) { TheWindow<frmEditOccasions>().SetUpForm(); });
-    RegisterActivity("ShowGeeWhizFactsForDay", [](int) { ShowGeeWhizFactsForDay(QDate::currentDate(), true); });
+    RegisterActivity("ShowGeeWhizFactsForDay", [](int) { ShowGeeWhizFactsForDay(Today(), true); });
     RegisterActivity("ShowGeeWhizFactsForMonth", [](int) { ShowGeeWhizFactsForMonth(); });
-    RegisterActivity("ShowUpcomingCelebrations", [](int) { ShowUpcomingCelebrations(QDate::currentDate(), true); });
+    RegisterActivity("ShowUpcomingCelebrations", [](int) { ShowUpcomingCelebrations(Today(), true); });
 }

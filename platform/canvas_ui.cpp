@@ -85,12 +85,12 @@ void Canvas::Draw(const std::function<void(QPainter &)> &paint)
     update();
 }
 
-static QPen MakePen(std::uint32_t color, int widthPx, double unit)
+// Pen widths are whole pixels whatever the scale of the drawing.
+static QPen MakePen(std::uint32_t color, int widthPx, double)
 {
     QPen pen(VbColor(color));
-    pen.setWidthF(widthPx / unit);
-    if (widthPx <= 1)
-        pen.setCosmetic(true);
+    pen.setCosmetic(true);
+    pen.setWidthF(std::max(1, widthPx));
     return pen;
 }
 

@@ -34,6 +34,12 @@ float ClockReading()
     return static_cast<float>(now.msecsSinceStartOfDay() / 1000.0);
 }
 
+QDate Today()
+{
+    const QDate fixed = QDate::fromString(qEnvironmentVariable("QUILLORY_TODAY"), Qt::ISODate);
+    return fixed.isValid() ? fixed : QDate::currentDate();
+}
+
 float SecondsSince(float start)
 {
     float d = ClockReading() - start;

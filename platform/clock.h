@@ -3,6 +3,7 @@
 //
 // The clock reading is seconds since midnight as a single-precision number;
 // it falls back to 0 at midnight, and SecondsSince copes with that.
+#include <QDate>
 #include <functional>
 
 // Seconds since midnight, with a fraction.
@@ -23,6 +24,10 @@ void FixedDelay();
 // Measures the machine once; sets DelayCount (rounds of 100 steps a millisecond).
 void CalibrateDelay();
 extern int DelayCount;
+
+// Today's date. The environment variable QUILLORY_TODAY (yyyy-mm-dd) runs
+// the program as if it were that day, for trying the celebrations out.
+QDate Today();
 
 // Test hooks: replace the clock (seconds since midnight), and scale every
 // wait and delay (0 makes them return at once after running pending events).

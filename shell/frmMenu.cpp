@@ -3,6 +3,7 @@
 #include "common/dialogs_ui.h"
 #include "common/modError.h"
 #include "occasions/celebrations_ui.h"
+#include "platform/clock.h"
 #include "platform/color_ui.h"
 #include "platform/fonts_ui.h"
 #include "platform/lifecycle.h"
@@ -307,7 +308,7 @@ int RunQuillory(QApplication &app)
     });
     RegisterAllActivities();
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!ShowStartupWindowsAndContinue(QApplication::arguments(), QDate::currentDate()))
+    if (!ShowStartupWindowsAndContinue(QApplication::arguments(), Today()))
         return 0;
     MenuWindow().SetUpMenu();
     return app.exec();

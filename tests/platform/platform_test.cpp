@@ -130,6 +130,25 @@ TEST(CanvasTest, DrawsAndReadsBackInTwipsAndPixels)
     EXPECT_GT(c.TextWidth("Hello", VbFont("Verdana", 12)), c.TextWidth("Hi", VbFont("Verdana", 12)));
 }
 
+TEST(CanvasTest, OutlinesArePixelsThickInEitherScale)
+{
+    Canvas c;
+    c.resize(100, 80);
+    c.Cls();
+    c.Line(0, 600, 1485, 600, vbBlack); // twips: the row y = 40
+    EXPECT_EQ(c.Point(750, 600), vbBlack);
+    EXPECT_EQ(c.Point(750, 585), 0xFFFFFF);
+    EXPECT_EQ(c.Point(750, 615), 0xFFFFFF);
+    c.FillCircle(750, 300, 150, vbRed, vbBlue); // centre (50, 20), radius 10 px
+    EXPECT_EQ(c.Point(750, 300), vbRed);
+    EXPECT_EQ(c.Point(750 - 150 + 45, 300), vbRed); // three pixels in from the rim
+    c.SetScale(Canvas::Scale::Pixels);
+    c.Line(0, 70, 99, 70, vbGreen, 3);
+    EXPECT_EQ(c.Point(50, 69), vbGreen);
+    EXPECT_EQ(c.Point(50, 71), vbGreen);
+    EXPECT_EQ(c.Point(50, 74), 0xFFFFFF);
+}
+
 namespace {
 class ProbeWindow : public ActivityWindow
 {

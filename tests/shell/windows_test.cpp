@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFrame>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -76,12 +78,18 @@ TEST(Startup, OccasionsOnlySwitch)
 
 TEST(Startup, OccasionsSwitchEndsWithoutMenu)
 {
+    // A copy of the program in a folder of its own (so no register lies
+    // beside it), on a day without facts or celebrations.
+    QTemporaryDir folder;
+    const QString program = folder.filePath("quillory");
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/quillory", program));
     for (const QString &arg : {QString("-o"), QString("x-Oy")}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QUILLORY_TODAY", "2026-06-16");
         p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationDirPath() + "/quillory", {arg});
+        p.start(program, {arg});
         ASSERT_TRUE(p.waitForFinished(20000)) << "the program kept running";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 0);
