@@ -9,6 +9,8 @@
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -170,4 +172,31 @@ TEST(ActivityWindows, OneInstanceHiddenOnCloseAndModalShowReturns)
         EXPECT_FALSE(bool(inner));
     }
     EXPECT_FALSE(busy);
+}
+
+TEST(Sound, RealPlayerWaitsForTheClipEvenWithoutASoundDevice)
+{
+    // A tenth of a second of silence.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("quiet.wav");
+    auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+    auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+    QByteArray wav = "RIFF";
+    wav += le32(36 + 1600) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(16000) + le16(2) +
+           le16(16) + "data" + le32(1600) + QByteArray(1600, '\0');
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(wav);
+    f.close();
+    SetSoundPlayerForTests({});
+    SetWaitScaleForTests(1);
+    const auto start = std::chrono::steady_clock::now();
+    PlayWav(path, true);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(s, 0.1);
+    PlayWav(path, false); // returns at once
+    PlayWav(dir.filePath("missing.wav"), true); // nothing to play: no wait, no crash
+    StopSound();
+    SetWaitScaleForTests(0);
+    SetSoundPlayerForTests([](const QString &, bool) {});
 }
