@@ -110,6 +110,8 @@ std::vector<CatalogueCategory> Build()
         Item("Stereograms", "Wig your eyes out and see in 3D!", "frmStereogram.SetUpForm"),
         Item("Typing Practice", "Improve your typing speed!", "frmTyping.TypingPractice"),
         Item("Word Finder", "Search for that word you couldn't find!", "frmWordFinder.SetUpForm"),
+        // Not in the classic list, but otherwise the About window could not be reached.
+        Item("About Quillory", "When was this program built?", "frmAbout.SetUpForm"),
     }));
     c.push_back(CatalogueCategory{"Exit", {}});
     return c;

@@ -8,6 +8,7 @@
 #include "platform/fonts_ui.h"
 #include "platform/lifecycle.h"
 #include "shell/activities_ui.h"
+#include "shell/artwork_ui.h"
 #include "shell/catalogue.h"
 #include "shell/frmExit.h"
 #include "shell/launcher.h"
@@ -298,6 +299,7 @@ bool ShowStartupWindowsAndContinue(const QStringList &arguments, const QDate &to
 int RunQuillory(QApplication &app)
 {
     RegisterFontSubstitutes();
+    QApplication::setWindowIcon(ProgramIcon());
     InitializeProgram();
     InstallDialogWindows();
     SetExitAfterErrorHandler([] {
