@@ -77,7 +77,7 @@ frmTetris::frmTetris()
         connect(btnVersion_[i], &QPushButton::clicked, this, [this, i] { StartGame(i); });
     }
     view_ = new TetrisView(this);
-    view_->setGeometry(PxRect(0, 120, 6480, 7320));
+    view_->setGeometry(PxRect(0, 0, 7380, 7335));
     lblNext_ = new QLabel("Next:", view_);
     lblNext_->setGeometry(PxRect(4800, 300, 1800, 360));
     const char *captions[4] = {"Pieces Landed:", "Lines Completed:", "Level:", "Score:"};
