@@ -65,6 +65,14 @@ QDate DateCombos::Chosen() const
     return QDate(y, month->currentIndex() + 1, day->currentIndex() + 1);
 }
 
+QString DateCombos::MissingDayMessage() const
+{
+    if (EveryYearChosen())
+        return "An occasion of every year cannot fall on " + month->currentText() + " " + day->currentText() +
+               ".  Please choose another day.";
+    return month->currentText() + " has no day " + day->currentText() + " that year.  Please choose another day.";
+}
+
 void StyleEditDialog(QDialog *dialog, const QString &caption, double widthTwips, double heightTwips)
 {
     dialog->setWindowTitle(caption);

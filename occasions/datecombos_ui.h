@@ -21,6 +21,8 @@ struct DateCombos {
     bool EveryYearChosen() const;
     // The chosen date (invalid for a day the month lacks); year 1900 for "Every year".
     QDate Chosen() const;
+    // Why Chosen() is invalid, for the message box.
+    QString MissingDayMessage() const;
 };
 
 // The look of the edit dialogs.

@@ -53,9 +53,7 @@ bool frmEditAnniversary::TakeOK()
     }
     const QDate date = dates_.Chosen();
     if (!date.isValid()) {
-        ShowMessage(dates_.month->currentText() + " has no day " + dates_.day->currentText() +
-                        " that year.  Please choose another day.",
-                    mbOK);
+        ShowMessage(dates_.MissingDayMessage(), mbOK);
         return false;
     }
     result_.husband = cmbHusband_->currentData().toInt();

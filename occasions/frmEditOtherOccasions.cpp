@@ -38,14 +38,7 @@ bool frmEditOtherOccasions::TakeOK()
     }
     const QDate date = dates_.Chosen();
     if (!date.isValid()) {
-        if (dates_.EveryYearChosen())
-            ShowMessage("An occasion of every year cannot fall on " + dates_.month->currentText() + " " +
-                            dates_.day->currentText() + ".  Please choose another day.",
-                        mbOK);
-        else
-            ShowMessage(dates_.month->currentText() + " has no day " + dates_.day->currentText() +
-                            " that year.  Please choose another day.",
-                        mbOK);
+        ShowMessage(dates_.MissingDayMessage(), mbOK);
         return false;
     }
     result_.date = date;

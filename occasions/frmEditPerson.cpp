@@ -58,9 +58,7 @@ bool frmEditPerson::TakeOK()
     }
     const QDate birth = dates_.Chosen();
     if (!birth.isValid()) {
-        ShowMessage(dates_.month->currentText() + " has no day " + dates_.day->currentText() +
-                        " that year.  Please choose another day.",
-                    mbOK);
+        ShowMessage(dates_.MissingDayMessage(), mbOK);
         return false;
     }
     result_.name = name;
