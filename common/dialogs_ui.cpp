@@ -187,6 +187,7 @@ frmInput::frmInput() : QuilloryDialog(5685, 3945, true)
     txtInput_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtInput_->setGeometry(PxRect(240, 1800, 5175, 1335));
     txtInput_->setTabChangesFocus(true);
+    txtInput_->installEventFilter(this);
     btnOK_ = MakeButton(this, "&OK", 12);
     btnOK_->setGeometry(PxRect(600, 3240, 1935, 495));
     btnCancel_ = MakeButton(this, "&Cancel", 12);
@@ -211,6 +212,19 @@ QString frmInput::GetInput(const QString &prompt, const QString &defaultText)
     CentreOnScreen(this);
     exec();
     return input_;
+}
+
+bool frmInput::eventFilter(QObject *watched, QEvent *event)
+{
+    // OK is the Enter button, even while the many-line box has the focus.
+    if (watched == txtInput_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnOK_->click();
+            return true;
+        }
+    }
+    return QuilloryDialog::eventFilter(watched, event);
 }
 
 void frmInput::keyPressEvent(QKeyEvent *e)

@@ -157,6 +157,18 @@ TEST(InputWindow, OkCancelAndEmpty)
         });
         EXPECT_EQ(input.GetInput("Name?", "default"), "");
     }
+    {
+        // Enter in the box is the OK button; Esc is Cancel.
+        frmInput input;
+        WhenDialogShows([&](QDialog *) {
+            QTest::keyClicks(input.InputBox(), "Bo");
+            QTest::keyClick(input.InputBox(), Qt::Key_Return);
+        });
+        EXPECT_EQ(input.GetInput("Name?", ""), "Bo");
+        frmInput input2;
+        WhenDialogShows([&](QDialog *d) { QTest::keyClick(d, Qt::Key_Escape); });
+        EXPECT_EQ(input2.GetInput("Name?", "x"), "cancel");
+    }
 }
 
 TEST(ListWindow, FirstSortedEntrySelected)
