@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "shell/startup.h"
 
+#include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -46,6 +47,15 @@ frmOccasions::frmOccasions()
         Recolour();
     });
     connect(this, &ActivityWindow::hidden, &tmrColor_, &QTimer::stop);
+}
+
+void frmOccasions::keyPressEvent(QKeyEvent *e)
+{
+    // Esc closes every mode (the greeting has no Close button to press).
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else
+        ActivityWindow::keyPressEvent(e);
 }
 
 void frmOccasions::Reset()

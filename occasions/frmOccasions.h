@@ -23,6 +23,9 @@ public:
     QPushButton *CloseButton() const { return btnClose_; }
     int ColorIndex() const { return colorIndex_; }
 
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     void Reset();
     void ShowText(const QString &caption, const QString &text);

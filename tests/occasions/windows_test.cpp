@@ -11,6 +11,7 @@
 #include "shell/frmMenu.h"
 #include "tests/support/testsupport.h"
 
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(OccasionWindow, GreetingIsRainbowLabelNineHundredTwipsAboveTheBottom)
         EXPECT_EQ(w.Greeting()->font().pointSizeF(), 48);
         // The outer window is 900 twips taller than the label (plus its top margin).
         EXPECT_EQ(w.height() + 31, w.Greeting()->height() + Px(900 + 120));
-        w.close();
+        QTest::keyClick(&w, Qt::Key_Escape);
     });
     w.ShowMajorCelebration("Happy Birthday to Ann!", "Script MT Bold");
     EXPECT_FALSE(w.isVisible());
