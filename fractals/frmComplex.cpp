@@ -5,6 +5,8 @@
 #include "platform/fonts_ui.h"
 
 #include <QFrame>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <cstdlib>
 
 frmComplex::frmComplex()
@@ -229,8 +231,18 @@ void frmComplex::OnDepthChanged(const QString &text)
 
 void frmComplex::hideEvent(QHideEvent *e)
 {
+    // Closed or minimised: nothing to show, so nothing to compute. A
+    // minimised window picks up again when it is restored (showEvent).
     tmrFill_.stop();
-    tmrRefreshSelect_.stop();
-    selecting_ = false;
+    if (!e->spontaneous()) {
+        tmrRefreshSelect_.stop();
+        selecting_ = false;
+    }
     ActivityWindow::hideEvent(e);
+}
+
+void frmComplex::showEvent(QShowEvent *e)
+{
+    ActivityWindow::showEvent(e);
+    StartFill();
 }

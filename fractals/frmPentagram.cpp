@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <cmath>
 
 namespace {
@@ -171,7 +172,11 @@ void frmPentagram::DrawPentagram(float x, float y, float radius, std::uint32_t c
 
 void frmPentagram::hideEvent(QHideEvent *e)
 {
-    ++generation_;
-    tmrDraw_.stop();
+    // Closing ends the drawing; minimising (a hide by the window system)
+    // lets it go on, so the restored window shows the whole fractal.
+    if (!e->spontaneous()) {
+        ++generation_;
+        tmrDraw_.stop();
+    }
     ActivityWindow::hideEvent(e);
 }

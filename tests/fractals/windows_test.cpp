@@ -276,3 +276,35 @@ TEST(PentagramWindow, RandomColorsStayDim)
     EXPECT_GT(coloured, 100);
     w.close();
 }
+
+// Minimising a window hides it only for the window system: the drawing must
+// go on (or pick up again) once it is restored, unlike a close.
+TEST(MandelbrotWindow, MinimisingAndRestoringFinishesThePicture)
+{
+    frmComplex &w = TheWindow<frmComplex>();
+    w.SetUpForm();
+    w.PauseFill(true);
+    w.ComputeSteps(1000);
+    w.PauseFill(false);
+    w.showMinimized();
+    ProcessEventsFor(20);
+    w.showNormal();
+    ProcessEventsFor(20);
+    ASSERT_TRUE(WaitUntil([&] { return w.Fill().Complete(); }, 20000));
+    EXPECT_EQ(WrongPixels(w, MandelView{}, 100), 0);
+    w.close();
+}
+
+TEST(PentagramWindow, MinimisingDoesNotEndTheDrawing)
+{
+    frmPentagram &w = TheWindow<frmPentagram>();
+    w.SetOptions();
+    w.LevelsOption(4).click();
+    ASSERT_TRUE(w.Drawing());
+    w.showMinimized();
+    ProcessEventsFor(20);
+    w.showNormal();
+    WaitForDrawing(w);
+    EXPECT_EQ(w.StarsDrawn(), 781); // five levels
+    w.close();
+}
