@@ -328,7 +328,11 @@ void frmPong::mouseMoveEvent(QMouseEvent *e) { MouseAt(Tw(e->position().y())); }
 
 void frmPong::hideEvent(QHideEvent *e)
 {
-    tmrStep_.stop(); // closing ends the match at once, without a winner
-    tmrPause_.stop();
+    // Closing ends the match at once, without a winner; minimising (a hide
+    // from the window system) does not.
+    if (!e->spontaneous()) {
+        tmrStep_.stop();
+        tmrPause_.stop();
+    }
     ActivityWindow::hideEvent(e);
 }

@@ -296,7 +296,11 @@ void frmWelltris::keyPressEvent(QKeyEvent *e)
 
 void frmWelltris::hideEvent(QHideEvent *e)
 {
-    tmrGame_.stop(); // closing leaves the game without a message or score
-    pieceLive_ = false;
+    // Closing leaves the game without a message or score; minimising (a
+    // hide from the window system) leaves it running.
+    if (!e->spontaneous()) {
+        tmrGame_.stop();
+        pieceLive_ = false;
+    }
     ActivityWindow::hideEvent(e);
 }
