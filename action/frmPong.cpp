@@ -192,25 +192,24 @@ void frmPong::StartBall()
 void frmPong::OnStep()
 {
     // A slice of the match: steps of the ball, each followed by the short
-    // calibrated delay, for about ten milliseconds; then events run.
+    // calibrated delay, for about ten milliseconds; then events run. The
+    // timer stands still during the slice: an error window opened by a step
+    // runs its own event loop, under which it would go on firing.
+    tmrStep_.stop();
     ProcGuard guard("frmPong.MoveBall");
     QElapsedTimer slice;
     slice.start();
     for (int steps = 0; steps < 400 && slice.elapsed() < 10; ++steps) {
-        if (!IsShown()) {
-            tmrStep_.stop();
+        if (!IsShown())
             return;
-        }
         PongEvent event = PongEvent::None;
         const bool ok = guard.Step([&] {
             if (stepHookForTests)
                 stepHookForTests();
             event = MoveBall(ball_, court_, ProgramRandom(), SecondsSince(serveClock_));
         });
-        if (!ok) {
-            tmrStep_.stop();
+        if (!ok)
             return;
-        }
         if (event == PongEvent::PointPlayer1 || event == PongEvent::PointPlayer2) {
             Point(event == PongEvent::PointPlayer1 ? 0 : 1);
             return;
@@ -219,6 +218,8 @@ void frmPong::OnStep()
         ShortDelay();
     }
     PlaceBall();
+    if (IsShown())
+        tmrStep_.start();
 }
 
 void frmPong::Point(int scorer)
