@@ -18,6 +18,7 @@ void SetTextColor(QWidget *w, std::uint32_t color)
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, VbColor(color));
     pal.setColor(QPalette::Text, VbColor(color));
+    pal.setColor(QPalette::ButtonText, VbColor(color)); // a drop-down list's shown entry
     w->setPalette(pal);
 }
 

@@ -359,3 +359,22 @@ TEST(HallOfFameWindow, MenuItemOpensTheFirstSortedHall)
     EXPECT_EQ(s.metric, "Time");
     EXPECT_EQ(s.newRow, -1);
 }
+
+TEST(HallOfFameWindow, CategoryListIsWrittenInRed)
+{
+    TempAppFolder folder;
+    std::vector<FameHall> halls{HallOf(2, true, 10, -1)};
+    halls[0].category = "Welltris";
+    folder.Write(FameFileName, FormatFameFile(halls));
+    int red = 0;
+    WhenShown([&red](frmHallOfFame &w) {
+        const QImage shot = w.CategoryList()->grab().toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            }
+    });
+    ShowHallsOfFame();
+    EXPECT_GT(red, 20); // the category's letters, not black
+}
