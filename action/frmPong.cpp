@@ -20,31 +20,31 @@ frmPongSetup::frmPongSetup()
     setWindowTitle("Pong Setup");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFont(VbFont("Verdana", 9.75, true));
-    SetClientSizeTwips(6480, 4440);
+    SetClientSizeTwips(8040, 4440);
     auto *title = new QLabel("Pong!", this);
     title->setFont(VbFont("Verdana", 18, true));
     title->setAlignment(Qt::AlignCenter);
-    title->setGeometry(PxRect(0, 120, 6480, 540));
+    title->setGeometry(PxRect(0, 120, 8040, 540));
     for (int p = 0; p < 2; ++p) {
-        const double left = 240 + 3120 * p;
+        const double left = 240 + 3900 * p;
         auto *group = new QGroupBox(QString("Player %1").arg(p + 1), this);
-        group->setGeometry(PxRect(left, 780, 2880, 2880));
+        group->setGeometry(PxRect(left, 780, 3660, 2880));
         optHuman_[p] = new QRadioButton("Human", group);
-        optHuman_[p]->setGeometry(PxRect(120, 300, 1300, 300));
+        optHuman_[p]->setGeometry(PxRect(120, 300, 1500, 300));
         optComputer_[p] = new QRadioButton("Computer", group);
-        optComputer_[p]->setGeometry(PxRect(1440, 300, 1400, 300));
+        optComputer_[p]->setGeometry(PxRect(1740, 300, 1800, 300));
         fraControl_[p] = new QGroupBox("Paddle Control", group);
-        fraControl_[p]->setGeometry(PxRect(120, 720, 2640, 1320));
+        fraControl_[p]->setGeometry(PxRect(120, 720, 3420, 1320));
         const QString keys = p == 0 ? "Q and A keys" : "O and L keys";
         const QString controls[3] = {"Mouse", keys, "Up and Down arrow keys"};
         fraSpeed_[p] = new QGroupBox("Computer Speed", group);
-        fraSpeed_[p]->setGeometry(PxRect(120, 720, 2640, 1320));
+        fraSpeed_[p]->setGeometry(PxRect(120, 720, 3420, 1320));
         const QString speeds[3] = {"Slow", "Medium", "Fast"};
         for (int i = 0; i < 3; ++i) {
             optControl_[p][i] = new QRadioButton(controls[i], fraControl_[p]);
-            optControl_[p][i]->setGeometry(PxRect(120, 300 + 300 * i, 2460, 300));
+            optControl_[p][i]->setGeometry(PxRect(120, 300 + 300 * i, 3240, 300));
             optSpeed_[p][i] = new QRadioButton(speeds[i], fraSpeed_[p]);
-            optSpeed_[p][i]->setGeometry(PxRect(120, 300 + 300 * i, 2460, 300));
+            optSpeed_[p][i]->setGeometry(PxRect(120, 300 + 300 * i, 3240, 300));
             connect(optControl_[p][i], &QRadioButton::clicked, this, [this, p] { Choose(p); });
             connect(optSpeed_[p][i], &QRadioButton::clicked, this, [this, p] { Choose(p); });
         }
@@ -52,9 +52,9 @@ frmPongSetup::frmPongSetup()
         connect(optComputer_[p], &QRadioButton::clicked, this, [this, p] { Choose(p); });
     }
     btnStart_ = new QPushButton("Start Game", this);
-    btnStart_->setGeometry(PxRect(1200, 3780, 1800, 480));
+    btnStart_->setGeometry(PxRect(2040, 3780, 1800, 480));
     btnClose_ = new QPushButton("Close", this);
-    btnClose_->setGeometry(PxRect(3480, 3780, 1800, 480));
+    btnClose_->setGeometry(PxRect(4200, 3780, 1800, 480));
     connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
     connect(btnStart_, &QPushButton::clicked, this, [this] {
         ProcGuard guard("frmPongSetup.btnStart_Click");

@@ -69,6 +69,7 @@ frmTetris::frmTetris()
     for (int i = 0; i < 6; ++i) {
         const TetrisVersion &v = TetrisVersions()[i];
         auto *explain = new QLabel(v.explanation, fraVersion_);
+        explain->setFont(VbFont("Verdana", 9.75, false)); // bold would not fit beside the button
         explain->setGeometry(PxRect(120, 360 + 480 * i, 3480, 420));
         explain->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         btnVersion_[i] = new QPushButton(v.caption, fraVersion_);
