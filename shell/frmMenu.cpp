@@ -223,11 +223,19 @@ bool frmMenu::eventFilter(QObject *watched, QEvent *event)
         Sync();
         return true;
     }
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            pressed_ = label;
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
+        // A moving entry may have slipped from under the pointer between the
+        // press and the release: the click still belongs to the label pressed.
         auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() == Qt::LeftButton && label->rect().contains(me->position().toPoint())) {
+        const bool clicked = me->button() == Qt::LeftButton && pressed_ == label;
+        pressed_ = nullptr;
+        if (clicked)
             Perform(isMain ? model_.ClickMain(index) : model_.ClickItem(index));
-        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -52,6 +52,7 @@ private:
     QTimer tmrMove_;
     std::vector<QLabel *> mainLabels_, itemLabels_;
     QFrame *highlight_ = nullptr;
+    QLabel *pressed_ = nullptr;
     bool unloading_ = false;
 };
 

@@ -51,6 +51,23 @@ TEST(MenuWindow, CategoryOpensAndItemsStandAtTheirPlaces)
     EXPECT_TRUE(menu.ItemLabels().empty());
 }
 
+TEST(MenuWindow, AClickBelongsToTheEntryPressedEvenIfItMoved)
+{
+    frmMenu &menu = MenuWindow();
+    if (!menu.isVisible())
+        menu.SetUpMenu();
+    menu.ReturnToMainMenu();
+    QLabel *puzzles = menu.MainLabels()[4];
+    QTest::mousePress(puzzles, Qt::LeftButton, {}, QPoint(3, 3));
+    menu.Model().Tick(); // the entries move on between press and release
+    menu.Model().Tick();
+    QTest::mouseRelease(puzzles, Qt::LeftButton, {}, QPoint(3 - 200, 3));
+    EXPECT_EQ(menu.Model().GetState(), MenuModel::State::Opening);
+    EXPECT_EQ(menu.Model().CurrentCategory(), "Puzzles");
+    ASSERT_TRUE(WaitUntil([&] { return menu.Model().GetState() == MenuModel::State::Submenu; }, 5000));
+    menu.ReturnToMainMenu();
+}
+
 TEST(MenuWindow, UnbuiltItemSaysNotLinked)
 {
     frmMenu &menu = MenuWindow();
