@@ -12,7 +12,7 @@ std::uint32_t SideColor(int side) { return side == 6 ? 0xFF0000 : 0x0000FF; }
 
 frm5inARow::frm5inARow() : BoardGameWindow(105, "Tic Tac Toc Tuc Toe")
 {
-    SetClientSizeTwips(11040, 7875);
+    SetClientSizeTwips(11880, 7875); // room for "Deep Ponderer" beside "Player O:"
     picBoard->setGeometry(PxRect(0, 0, 7875, 7875));
     picBoard->SetBackColor(0xFFFFFF);
     PlaceSideLabels(0, 7995, 600, 1200);

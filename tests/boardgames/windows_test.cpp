@@ -64,6 +64,44 @@ TEST(GameWindows, ComputerAgainstComputerEndsWithTheMessage)
     PlaysItselfToTheEnd<frmOthello>(5, 4);
 }
 
+// Each side's kind label shows the whole of the longest computer name the
+// window's game offers, inside the window.
+template <class W> void LongestKindNameFits()
+{
+    W window;
+    ScopedDialogResponder responder(AnswerEverything());
+    int longest = 0;
+    QString longestName;
+    for (const PlayerEntry &e : PlayerEntries(window.Game()))
+        if (e.kind != 0 && e.name.size() > longestName.size()) {
+            longestName = e.name;
+            longest = e.kind;
+        }
+    bool checked = false;
+    QObject::connect(&window, &BoardGameWindow::blinkShown, &window, [&] {
+        if (checked)
+            return;
+        checked = true;
+        for (int i = 0; i < 2; ++i) {
+            QLabel *label = window.SideLabel(i);
+            EXPECT_EQ(label->text(), longestName);
+            const int right = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+            EXPECT_LE(right, window.width()) << longestName.toStdString() << " in game " << window.Game();
+        }
+        window.close();
+    });
+    window.SetUpForm(longest, longest);
+    EXPECT_TRUE(checked);
+}
+
+TEST(GameWindows, LongestKindNameFitsInTheWindow)
+{
+    LongestKindNameFits<frmTicTacToe>();
+    LongestKindNameFits<frm3DTicTacToe>();
+    LongestKindNameFits<frm5inARow>();
+    LongestKindNameFits<frmOthello>();
+}
+
 TEST(GameWindows, TicTacToeDrawsTheWinLine)
 {
     frmTicTacToe window;
