@@ -8,6 +8,7 @@
 #include "shell/catalogue.h"
 #include "shell/launcher.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <map>
 
@@ -92,8 +93,12 @@ void frmStartGame::DescribeGame(int game)
     lblPlayer2->setText(info->secondSide + ":");
     SetTextColor(lblPlayer1, info->firstColor);
     SetTextColor(lblPlayer2, info->secondColor);
+    // The combo boxes show their entries in the side's colour, in the box
+    // and in the drop-down list alike.
     SetTextColor(cmbPlayer1, info->firstColor);
     SetTextColor(cmbPlayer2, info->secondColor);
+    SetTextColor(cmbPlayer1->view(), info->firstColor);
+    SetTextColor(cmbPlayer2->view(), info->secondColor);
 }
 
 void frmStartGame::FillPlayerList(int game)

@@ -12,6 +12,7 @@
 #include "shell/launcher.h"
 #include "tests/support/testsupport.h"
 
+#include <QAbstractItemView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -275,6 +276,13 @@ TEST(StartDialog, FillsTheListsAndStartsTheWindow)
     EXPECT_EQ(dialog.cmbPlayer2->count(), 9);
     EXPECT_EQ(dialog.cmbPlayer2->itemText(8), "Master");
     EXPECT_EQ(dialog.cmbPlayer2->currentText(), "Human");
+    // Each side's list is in the side's colour, drop-down entries included.
+    dialog.DescribeGame(105);
+    EXPECT_EQ(dialog.cmbPlayer1->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(dialog.cmbPlayer1->view()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(dialog.cmbPlayer2->view()->palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_EQ(dialog.lblPlayer2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    dialog.DescribeGame(103);
     // An unknown number leaves the texts as they are.
     dialog.DescribeGame(555);
     EXPECT_EQ(dialog.lblHeader->text(), "Othello!");
