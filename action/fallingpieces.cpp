@@ -117,15 +117,7 @@ bool TetrisWell::Move(FallingPiece &p, int columns) const
     return true;
 }
 
-int TetrisWell::Drop(FallingPiece &p) const
-{
-    int rows = 0;
-    FallingPiece t = p;
-    for (++t.row; PieceFits(t); ++t.row)
-        ++rows;
-    p.row += rows;
-    return rows;
-}
+int TetrisWell::Drop(FallingPiece &p) const { return DropToBottom(*this, p); }
 
 void TetrisWell::Land(const FallingPiece &p)
 {
@@ -252,15 +244,7 @@ bool WelltrisWell::Move(FallingPiece &p, int columns) const
     return true;
 }
 
-int WelltrisWell::Drop(FallingPiece &p) const
-{
-    int rows = 0;
-    FallingPiece t = p;
-    for (++t.row; PieceFits(t); ++t.row)
-        ++rows;
-    p.row += rows;
-    return rows;
-}
+int WelltrisWell::Drop(FallingPiece &p) const { return DropToBottom(*this, p); }
 
 void WelltrisWell::Land(const FallingPiece &p)
 {

@@ -20,6 +20,26 @@ struct FallingPiece {
 int CellX(const FallingPiece &p, int cell);
 int CellY(const FallingPiece &p, int cell);
 
+// One row down when the piece fits there (either well); false when it must land.
+template <class Well> bool StepDown(const Well &well, FallingPiece &p)
+{
+    FallingPiece lower = p;
+    ++lower.row;
+    if (!well.PieceFits(lower))
+        return false;
+    p = lower;
+    return true;
+}
+
+// As far down as it fits; the rows it fell.
+template <class Well> int DropToBottom(const Well &well, FallingPiece &p)
+{
+    int rows = 0;
+    while (StepDown(well, p))
+        ++rows;
+    return rows;
+}
+
 // Piece groups of the six versions.
 enum PieceGroup : int { Tetrominoes = 1, Pentominoes = 2, SmallPieces = 4 };
 struct TetrisVersion {

@@ -1,17 +1,12 @@
 #include "action/frmTetris.h"
 
-#include "common/dialogs.h"
-#include "common/halloffame_ui.h"
 #include "platform/clock.h"
 #include "platform/color_ui.h"
 #include "platform/fonts_ui.h"
 #include "platform/random.h"
 #include "shell/startup.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPainter>
-#include <cmath>
 
 // The well, the base bar and the preview, painted from the game's state.
 class TetrisView : public QWidget
@@ -92,9 +87,10 @@ frmTetris::frmTetris()
         lblCounter_[i]->setPalette(pal);
     }
     view_->hide();
-    setFocusPolicy(Qt::StrongFocus);
-    connect(&tmrGame_, &QTimer::timeout, this, &frmTetris::OnTick);
+    next_ = 4;
 }
+
+QWidget *frmTetris::GameView() { return view_; }
 
 void frmTetris::SetUpForm()
 {
@@ -126,19 +122,14 @@ void frmTetris::StartGame(int version)
     ShowCounters();
     next_ = ChooseNextPiece(TetrisVersions()[version_].groups, ProgramRandom());
     NewPiece();
-    tmrGame_.setInterval(static_cast<int>(std::lround(10 * WaitScale())));
-    tmrGame_.start();
+    StartTicking();
 }
 
 void frmTetris::NewPiece()
 {
     current_ = FallingPiece{next_, 0, 4, -1};
     next_ = ChooseNextPiece(TetrisVersions()[version_].groups, ProgramRandom());
-    pieceLive_ = true;
-    ++pieceSerial_;
-    dropNow_ = false;
-    lastDrop_ = ClockReading();
-    view_->update();
+    PieceAppears();
 }
 
 std::uint32_t frmTetris::ShownColor(int column, int row) const
@@ -152,26 +143,6 @@ std::uint32_t frmTetris::ShownColor(int column, int row) const
     return well_.Filled(column, row) ? well_.Color(column, row) : vbWhite;
 }
 
-void frmTetris::OnTick()
-{
-    if (!IsShown() || !pieceLive_) {
-        tmrGame_.stop();
-        return;
-    }
-    if (!dropNow_ && SecondsSince(lastDrop_) < counters_.dropInterval)
-        return;
-    dropNow_ = false;
-    lastDrop_ = ClockReading();
-    FallingPiece lower = current_;
-    ++lower.row;
-    if (well_.PieceFits(lower)) {
-        current_ = lower;
-        view_->update();
-        return;
-    }
-    LandPiece();
-}
-
 void frmTetris::LandPiece()
 {
     pieceLive_ = false;
@@ -179,46 +150,19 @@ void frmTetris::LandPiece()
     counters_.Landed();
     const std::vector<int> full = well_.FullRows();
     if (!full.empty()) {
-        FlashRows(full);
+        flashRows_ = full;
+        Flash(1.5f * counters_.dropInterval);
+        flashRows_.clear();
         well_.RemoveFullRows();
         counters_.LinesCleared(int(full.size()));
     }
     ShowCounters();
     view_->update();
     if (well_.GameOver()) {
-        EndGame();
+        EndGame(TetrisVersions()[version_].caption);
         return;
     }
     NewPiece();
-}
-
-void frmTetris::FlashRows(const std::vector<int> &rows)
-{
-    flashRows_ = rows;
-    const float start = ClockReading();
-    while (SecondsSince(start) < 1.5f * counters_.dropInterval) {
-        ShortDelay();
-        flashColor_ = RainbowPalette[RandomInt(256)];
-        view_->repaint();
-    }
-    flashRows_.clear();
-}
-
-void frmTetris::ShowCounters()
-{
-    lblCounter_[0]->setText(QString::number(counters_.pieces));
-    lblCounter_[1]->setText(QString::number(counters_.lines));
-    lblCounter_[2]->setText(QString::number(counters_.level));
-    lblCounter_[3]->setText(QString::number(counters_.score));
-}
-
-void frmTetris::EndGame()
-{
-    // The timer stops before the message: it would go on firing under it.
-    tmrGame_.stop();
-    gameOver_ = true;
-    ShowMessage("Game over!", mbOK);
-    AddScore(TetrisVersions()[version_].caption, QString::number(counters_.score), "Score", true);
 }
 
 void frmTetris::PressKey(int key)
@@ -245,43 +189,14 @@ void frmTetris::PressKey(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Insert:
-    case Qt::Key_0: {
+    case Qt::Key_0:
         // Row by row, showing each, then it lands at the next step.
-        const int serial = pieceSerial_;
-        for (;;) {
-            FallingPiece lower = current_;
-            ++lower.row;
-            if (!well_.PieceFits(lower))
-                break;
-            current_ = lower;
-            view_->repaint();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (!IsShown() || !pieceLive_ || serial != pieceSerial_)
-                return; // closed, or the piece landed meanwhile
-        }
+        if (!SlideToBottom())
+            return;
         dropNow_ = true;
         break;
-    }
     default:
         return;
     }
     view_->update();
-}
-
-void frmTetris::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_0 && !(e->modifiers() & Qt::KeypadModifier))
-        return; // only the numeric pad's 0 drops
-    PressKey(e->key());
-}
-
-void frmTetris::hideEvent(QHideEvent *e)
-{
-    // Closing leaves the game without a message or score; minimising (a
-    // hide from the window system) leaves it running.
-    if (!e->spontaneous()) {
-        tmrGame_.stop();
-        pieceLive_ = false;
-    }
-    ActivityWindow::hideEvent(e);
 }

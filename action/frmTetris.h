@@ -1,7 +1,6 @@
 #pragma once
 // Vadazazudoruvadozuz: the upright well in six versions of piece sizes.
-#include "action/fallingpieces.h"
-#include "platform/activitywindow_ui.h"
+#include "action/fallinggame_ui.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,7 +10,7 @@
 
 class TetrisView;
 
-class frmTetris : public ActivityWindow
+class frmTetris : public FallingPieceWindow
 {
     Q_OBJECT
 public:
@@ -21,14 +20,10 @@ public:
     void SetUpForm();
     // Starts a game of version 0 to 5 (what each version button does).
     void StartGame(int version);
-    void PressKey(int key);
+    void PressKey(int key) override;
 
     // For tests.
-    bool Playing() const { return tmrGame_.isActive(); }
-    bool GameOver() const { return gameOver_; }
-    const GameCounters &Counters() const { return counters_; }
     const TetrisWell &Well() const { return well_; }
-    const FallingPiece &Current() const { return current_; }
     int NextPiece() const { return next_; }
     QPushButton &VersionButton(int i) { return *btnVersion_[i]; }
     QGroupBox &VersionFrame() { return *fraVersion_; }
@@ -37,34 +32,19 @@ public:
     std::uint32_t ShownColor(int column, int row) const;
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
+    bool StepPieceDown() override { return StepDown(well_, current_); }
+    void LandPiece() override;
+    QWidget *GameView() override;
 
 private:
     friend class TetrisView;
     void NewPiece();
-    void OnTick();
-    void LandPiece();
-    void FlashRows(const std::vector<int> &rows);
-    void ShowCounters();
-    void EndGame();
 
     QGroupBox *fraVersion_;
     std::array<QPushButton *, 6> btnVersion_{};
     TetrisView *view_;
     QLabel *lblNext_;
-    std::array<QLabel *, 4> lblCounter_{};
-    QTimer tmrGame_;
     TetrisWell well_;
-    GameCounters counters_;
-    FallingPiece current_;
-    int next_ = 4;
     int version_ = 0;
-    bool dropNow_ = false;
-    bool gameOver_ = false;
-    bool pieceLive_ = false;
-    int pieceSerial_ = 0;
-    float lastDrop_ = 0;
     std::vector<int> flashRows_;
-    std::uint32_t flashColor_ = 0;
 };

@@ -1,17 +1,12 @@
 #include "action/frmWelltris.h"
 
-#include "common/dialogs.h"
-#include "common/halloffame_ui.h"
 #include "platform/clock.h"
 #include "platform/color_ui.h"
 #include "platform/fonts_ui.h"
 #include "platform/random.h"
 #include "shell/startup.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPainter>
-#include <cmath>
 
 namespace {
 constexpr std::uint32_t BlockedGrey = 0xD0D0D0;
@@ -130,11 +125,11 @@ frmWelltris::frmWelltris()
         pal.setColor(QPalette::WindowText, VbColor(vbBlue));
         lblCounter_[i]->setPalette(pal);
     }
-    setFocusPolicy(Qt::StrongFocus);
-    connect(&tmrGame_, &QTimer::timeout, this, &frmWelltris::OnTick);
+    next_ = 1;
 }
 
 QWidget &frmWelltris::View() { return *view_; }
+QWidget *frmWelltris::GameView() { return view_; }
 
 void frmWelltris::SetUpForm()
 {
@@ -149,8 +144,7 @@ void frmWelltris::SetUpForm()
     setFocus();
     next_ = ChooseWelltrisPiece(ProgramRandom());
     NewPiece();
-    tmrGame_.setInterval(static_cast<int>(std::lround(10 * WaitScale())));
-    tmrGame_.start();
+    StartTicking();
 }
 
 void frmWelltris::NewPiece()
@@ -158,31 +152,7 @@ void frmWelltris::NewPiece()
     const int wall = well_.ChooseWall(ProgramRandom());
     current_ = WelltrisWell::StartOnWall(next_, std::max(wall, 0));
     next_ = ChooseWelltrisPiece(ProgramRandom());
-    pieceLive_ = true;
-    ++pieceSerial_;
-    dropNow_ = false;
-    lastDrop_ = ClockReading();
-    view_->update();
-}
-
-void frmWelltris::OnTick()
-{
-    if (!IsShown() || !pieceLive_) {
-        tmrGame_.stop();
-        return;
-    }
-    if (!dropNow_ && SecondsSince(lastDrop_) < counters_.dropInterval)
-        return;
-    dropNow_ = false;
-    lastDrop_ = ClockReading();
-    FallingPiece lower = current_;
-    ++lower.row;
-    if (well_.PieceFits(lower)) {
-        current_ = lower;
-        view_->update();
-        return;
-    }
-    LandPiece();
+    PieceAppears();
 }
 
 void frmWelltris::LandPiece()
@@ -193,12 +163,7 @@ void frmWelltris::LandPiece()
     const int n = well_.CountFullLines();
     if (n > 0) {
         flashSquares_ = well_.FullLineSquares();
-        const float start = ClockReading();
-        while (SecondsSince(start) < 1.5f * counters_.dropInterval) {
-            ShortDelay();
-            flashColor_ = RainbowPalette[RandomInt(256)];
-            view_->repaint();
-        }
+        Flash(1.5f * counters_.dropInterval);
         flashSquares_.clear();
         well_.RemoveFullLines();
         counters_.LinesCleared(n);
@@ -207,26 +172,10 @@ void frmWelltris::LandPiece()
     ShowCounters();
     view_->update();
     if (well_.GameOver()) {
-        EndGame();
+        EndGame("Welltris");
         return;
     }
     NewPiece();
-}
-
-void frmWelltris::ShowCounters()
-{
-    lblCounter_[0]->setText(QString::number(counters_.pieces));
-    lblCounter_[1]->setText(QString::number(counters_.lines));
-    lblCounter_[2]->setText(QString::number(counters_.level));
-    lblCounter_[3]->setText(QString::number(counters_.score));
-}
-
-void frmWelltris::EndGame()
-{
-    tmrGame_.stop(); // before the message, under which it would go on firing
-    gameOver_ = true;
-    ShowMessage("Game over!", mbOK);
-    AddScore("Welltris", QString::number(counters_.score), "Score", true);
 }
 
 void frmWelltris::PressKey(int key)
@@ -265,42 +214,13 @@ void frmWelltris::PressKey(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Insert:
-    case Qt::Key_0: {
-        const int serial = pieceSerial_;
-        for (;;) {
-            FallingPiece lower = current_;
-            ++lower.row;
-            if (!well_.PieceFits(lower))
-                break;
-            current_ = lower;
-            view_->repaint();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (!IsShown() || !pieceLive_ || serial != pieceSerial_)
-                return;
-        }
+    case Qt::Key_0:
+        if (!SlideToBottom())
+            return;
         dropNow_ = true;
         break;
-    }
     default:
         return;
     }
     view_->update();
-}
-
-void frmWelltris::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_0 && !(e->modifiers() & Qt::KeypadModifier))
-        return;
-    PressKey(e->key());
-}
-
-void frmWelltris::hideEvent(QHideEvent *e)
-{
-    // Closing leaves the game without a message or score; minimising (a
-    // hide from the window system) leaves it running.
-    if (!e->spontaneous()) {
-        tmrGame_.stop();
-        pieceLive_ = false;
-    }
-    ActivityWindow::hideEvent(e);
 }
