@@ -2,6 +2,7 @@
 
 #include "platform/random.h"
 
+#include <optional>
 #include <QStringList>
 #include <map>
 #include <memory>
@@ -189,6 +190,19 @@ bool StartChoice(Root &root)
 
 const QString kNoMoves = QStringLiteral("@No legal moves for me!");
 
+// The answer when nothing is left to weigh: "" for an unknown game or kind,
+// the no-moves message, or the only legal move; nothing when a choice remains.
+std::optional<QString> ObviousAnswer(Root &root)
+{
+    if (!StartChoice(root))
+        return QString();
+    if (CurrentMoves.MoveCount == 0)
+        return kNoMoves;
+    if (CurrentMoves.MoveCount == 1)
+        return MoveText(CurrentMoves.Moves[0]);
+    return std::nullopt;
+}
+
 void EvaluateRoot(Searcher &searcher, const Root &root)
 {
     searcher.EvaluateChildren(root.position, CurrentMoves, searcher.ChildAt(0));
@@ -313,13 +327,9 @@ QString ChooseRandomMove()
 QString ChooseSearchedMove(int depth)
 {
     Root root;
-    if (!StartChoice(root))
-        return QString();
+    if (const auto obvious = ObviousAnswer(root))
+        return *obvious;
     MoveList &moves = CurrentMoves;
-    if (moves.MoveCount == 0)
-        return kNoMoves;
-    if (moves.MoveCount == 1)
-        return MoveText(moves.Moves[0]);
     Searcher searcher(*root.rules, root.me);
     EvaluateRoot(searcher, root);
     SortMovesBestFirst(moves);
@@ -349,13 +359,9 @@ QString ChooseSearchedMove(int depth)
 QString ChooseGenerousMove()
 {
     Root root;
-    if (!StartChoice(root))
-        return QString();
+    if (const auto obvious = ObviousAnswer(root))
+        return *obvious;
     MoveList &moves = CurrentMoves;
-    if (moves.MoveCount == 0)
-        return kNoMoves;
-    if (moves.MoveCount == 1)
-        return MoveText(moves.Moves[0]);
     Searcher searcher(*root.rules, root.me);
     EvaluateRoot(searcher, root);
     SortMovesWorstFirst(moves);
@@ -383,13 +389,9 @@ QString ChooseGenerousMove()
 QString ChooseGentlemanMove()
 {
     Root root;
-    if (!StartChoice(root))
-        return QString();
+    if (const auto obvious = ObviousAnswer(root))
+        return *obvious;
     MoveList &moves = CurrentMoves;
-    if (moves.MoveCount == 0)
-        return kNoMoves;
-    if (moves.MoveCount == 1)
-        return MoveText(moves.Moves[0]);
     Searcher searcher(*root.rules, root.me);
     EvaluateRoot(searcher, root);
     Score best = -WindowLimit;
