@@ -13,7 +13,7 @@
 FallingPieceWindow::FallingPieceWindow()
 {
     setFocusPolicy(Qt::StrongFocus);
-    connect(&tmrGame_, &QTimer::timeout, this, [this] { OnTick(); });
+    connect(&tmrGame_, &StepTimer::timeout, this, [this] { OnTick(); });
 }
 
 void FallingPieceWindow::StartTicking()

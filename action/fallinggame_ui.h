@@ -2,6 +2,7 @@
 // What the two falling-piece windows share: the game timer and the drop
 // pacing, the counters, the drop and keypad keys, the landing flash, and the
 // end of a game. Each window brings its own well and its own drawing.
+#include "platform/steptimer.h"
 #include "action/fallingpieces.h"
 #include "platform/activitywindow_ui.h"
 
@@ -47,7 +48,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void hideEvent(QHideEvent *e) override;
 
-    QTimer tmrGame_;
+    StepTimer tmrGame_;
     std::array<QLabel *, 4> lblCounter_{};
     GameCounters counters_;
     FallingPiece current_;

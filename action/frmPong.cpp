@@ -150,9 +150,9 @@ frmPong::frmPong()
     lblMessage_->hide();
     setFocusPolicy(Qt::StrongFocus);
     tmrStep_.setInterval(0);
-    connect(&tmrStep_, &QTimer::timeout, this, &frmPong::OnStep);
+    connect(&tmrStep_, &StepTimer::timeout, this, &frmPong::OnStep);
     tmrPause_.setSingleShot(true);
-    connect(&tmrPause_, &QTimer::timeout, this, &frmPong::AfterPause);
+    connect(&tmrPause_, &StepTimer::timeout, this, &frmPong::AfterPause);
 }
 
 void frmPong::StartGame(int player1, int player2)

@@ -1,5 +1,6 @@
 #pragma once
 // Pong: the setup window that seats the two players, and the court.
+#include "platform/steptimer.h"
 #include "action/pong.h"
 #include "platform/activitywindow_ui.h"
 
@@ -85,7 +86,7 @@ private:
     QFrame *shpBall_, *lineDivider_;
     std::array<QLabel *, 2> lblScore_{};
     QLabel *lblMessage_;
-    QTimer tmrStep_, tmrPause_;
+    StepTimer tmrStep_, tmrPause_;
     PongCourt court_;
     PongBall ball_;
     PongKeyStep keyStep_;

@@ -155,6 +155,12 @@ void frmWelltris::NewPiece()
     PieceAppears();
 }
 
+void frmWelltris::PutPieceOnWall(int wall)
+{
+    current_ = WelltrisWell::StartOnWall(current_.piece, wall);
+    view_->update();
+}
+
 void frmWelltris::LandPiece()
 {
     pieceLive_ = false;

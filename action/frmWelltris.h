@@ -23,6 +23,8 @@ public:
     WelltrisWell &Well() { return well_; }
     QLabel &HelpLabel() { return *lblHelp_; }
     QWidget &View();
+    // The falling piece starts again at the top of the given wall.
+    void PutPieceOnWall(int wall);
 
 protected:
     bool StepPieceDown() override { return StepDown(well_, current_); }

@@ -60,7 +60,7 @@ BoardGameWindow::BoardGameWindow(int game, const QString &caption) : game_(game)
     shpTurn->hide();
     tmrStart.setSingleShot(true);
     tmrStart.setInterval(100);
-    connect(&tmrStart, &QTimer::timeout, this, [this] {
+    connect(&tmrStart, &StepTimer::timeout, this, [this] {
         tmrStart.stop();
         PlayGame();
     });

@@ -4,6 +4,7 @@
 // sides, the computer's turn with its blinking move, the human's turn as a
 // blocking wait that a legal click or closing the window ends, Restart, and
 // the visibility test after every wait.
+#include "platform/steptimer.h"
 #include "boardgames/modSmart.h"
 #include "platform/activitywindow_ui.h"
 #include "platform/canvas_ui.h"
@@ -42,7 +43,7 @@ public:
     // A human click given as a move text, as the board's click handler does.
     bool TryHumanMove(const QString &move);
 
-    QTimer tmrStart;
+    StepTimer tmrStart;
 
 signals:
     void blinkShown();

@@ -82,7 +82,7 @@ frmHallOfFame::frmHallOfFame()
 
     connect(cmbCategory_, &QComboBox::currentIndexChanged, this, [this](int i) { ShowHall(i); });
     tmrColor_.setInterval(50);
-    connect(&tmrColor_, &QTimer::timeout, this, [this] { ColorTick(); });
+    connect(&tmrColor_, &StepTimer::timeout, this, [this] { ColorTick(); });
 }
 
 bool frmHallOfFame::Load()

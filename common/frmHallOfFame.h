@@ -1,6 +1,7 @@
 #pragma once
 // The halls-of-fame window: one hall at a time, 50 rows in a scrolling
 // panel, the newest entry cycling through the rainbow.
+#include "platform/steptimer.h"
 #include "common/halloffame.h"
 #include "platform/activitywindow_ui.h"
 
@@ -49,7 +50,7 @@ private:
     std::array<std::array<QLabel *, 4>, FameMaxEntries> rows_{};
     QScrollBar *vbarFame_;
     QPushButton *btnClose_;
-    QTimer tmrColor_;
+    StepTimer tmrColor_;
 
     std::vector<FameHall> halls_;
     QString addedCategory_;

@@ -51,9 +51,9 @@ frmComplex::frmComplex()
     btnOriginal_->setGeometry(PxRect(6480, 4080, 2160, 450));
 
     tmrRefreshSelect_.setInterval(50);
-    connect(&tmrRefreshSelect_, &QTimer::timeout, this, &frmComplex::RefreshSelectors);
+    connect(&tmrRefreshSelect_, &StepTimer::timeout, this, &frmComplex::RefreshSelectors);
     tmrFill_.setInterval(0);
-    connect(&tmrFill_, &QTimer::timeout, this, &frmComplex::OnFillTick);
+    connect(&tmrFill_, &StepTimer::timeout, this, &frmComplex::OnFillTick);
 
     picComplex_->onMouseDown = [this](int b, double x, double y) { OnMouseDown(b, x, y); };
     picComplex_->onMouseMove = [this](int b, double x, double y) { OnMouseMove(b, x, y); };

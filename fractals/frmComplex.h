@@ -2,6 +2,7 @@
 // The Mandelbrot set explorer: a 400 by 400 picture that fills in, in a
 // scattered order, for as long as the window is open; drag a square to zoom
 // in, zoom out by two, return to the opening view, change the depth.
+#include "platform/steptimer.h"
 #include "fractals/modFractal.h"
 #include "platform/activitywindow_ui.h"
 #include "platform/canvas_ui.h"
@@ -70,8 +71,8 @@ private:
     QPushButton *btnZoomOut_, *btnOriginal_;
     std::array<QFrame *, 4> lineBorder_{};
     std::array<QFrame *, 4> lineSelector_{};
-    QTimer tmrRefreshSelect_;
-    QTimer tmrFill_;
+    StepTimer tmrRefreshSelect_;
+    StepTimer tmrFill_;
     MandelbrotFill fill_;
     int centerX_ = 0, centerY_ = 0;
     int halfSize_ = 0, largestHalfSize_ = 0;

@@ -82,7 +82,7 @@ frmPentagram::frmPentagram()
                 tmrDraw_.setInterval(DelayInterval());
         });
     connect(btnRedraw_, &QPushButton::clicked, this, &frmPentagram::Redraw);
-    connect(&tmrDraw_, &QTimer::timeout, this, &frmPentagram::OnDrawTick);
+    connect(&tmrDraw_, &StepTimer::timeout, this, &frmPentagram::OnDrawTick);
 }
 
 void frmPentagram::SetOptions()
@@ -139,19 +139,30 @@ void frmPentagram::OnDrawTick()
     QElapsedTimer clock;
     clock.start();
     do {
+        if (DrawStars(1) == 0)
+            return;
+    } while (settings_.delay == 0 && clock.elapsed() < 8);
+}
+
+int frmPentagram::DrawStars(int count)
+{
+    int drawn = 0;
+    while (drawn < count) {
         if (!IsShown() || level_ > settings_.levels) {
             tmrDraw_.stop();
-            return;
+            break;
         }
         const Star star = StarOnLevel(level_, index_, settings_);
         DrawPentagram(star.x, star.y, star.radius, settings_.color);
+        ++drawn;
         if (++index_ >= StarsOnLevel(level_)) {
             ++level_;
             index_ = 0;
         }
-    } while (settings_.delay == 0 && clock.elapsed() < 8);
+    }
     if (level_ > settings_.levels)
         tmrDraw_.stop();
+    return drawn;
 }
 
 void frmPentagram::DrawPentagram(float x, float y, float radius, std::uint32_t color)

@@ -1,6 +1,7 @@
 #pragma once
 // The pentagram fractal: up to six levels of stars on stars, with a choice of
 // style, colour and a delay between stars.
+#include "platform/steptimer.h"
 #include "fractals/pentagram.h"
 #include "platform/activitywindow_ui.h"
 #include "platform/canvas_ui.h"
@@ -33,6 +34,9 @@ public:
     // Stars drawn by the current drawing, and whether it is still going.
     int StarsDrawn() const { return starsDrawn_; }
     bool Drawing() const { return tmrDraw_.isActive(); }
+    // Draws up to `count` more stars of the drawing in progress (what a
+    // timer tick does); returns how many it drew.
+    int DrawStars(int count);
     int Generation() const { return generation_; }
 
 protected:
@@ -49,7 +53,7 @@ private:
     std::array<QRadioButton *, 5> optColor_{};
     std::array<QRadioButton *, 5> optDelay_{};
     QPushButton *btnRedraw_;
-    QTimer tmrDraw_;
+    StepTimer tmrDraw_;
     PentagramSettings settings_;
     int generation_ = 0;
     int level_ = 2, index_ = 0;

@@ -42,11 +42,11 @@ frmOccasions::frmOccasions()
     btnClose_->setDefault(true);
     connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
     tmrColor_.setInterval(1000);
-    connect(&tmrColor_, &QTimer::timeout, this, [this] {
+    connect(&tmrColor_, &StepTimer::timeout, this, [this] {
         colorIndex_ = (colorIndex_ + 20) % 256;
         Recolour();
     });
-    connect(this, &ActivityWindow::hidden, &tmrColor_, &QTimer::stop);
+    connect(this, &ActivityWindow::hidden, &tmrColor_, [this] { tmrColor_.stop(); });
 }
 
 void frmOccasions::keyPressEvent(QKeyEvent *e)

@@ -1,6 +1,7 @@
 #pragma once
 // The celebrations window: one big rainbow greeting, or a text (the upcoming
 // celebrations, the "Gee Whiz" facts) in a rich-text view.
+#include "platform/steptimer.h"
 #include "platform/activitywindow_ui.h"
 
 #include <QLabel>
@@ -34,7 +35,7 @@ private:
     QLabel *lblMajor_;
     QTextEdit *rtxtGeeWhiz_;
     QPushButton *btnClose_;
-    QTimer tmrColor_;
+    StepTimer tmrColor_;
     int colorIndex_ = 0;
 };
 

@@ -39,7 +39,7 @@ frmCredits::frmCredits()
     btnClose_->setDefault(true);
     connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
     tmrColor_.setInterval(50);
-    connect(&tmrColor_, &QTimer::timeout, this, [this] {
+    connect(&tmrColor_, &StepTimer::timeout, this, [this] {
         colorIndex_ = (colorIndex_ + 2) % 256;
         Colour(lblHeader_, RainbowPalette[colorIndex_]);
     });

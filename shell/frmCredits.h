@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/steptimer.h"
 #include "platform/activitywindow_ui.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ private:
     QLabel *lblHeader_;
     std::array<QLabel *, 2> lblName_{};
     QPushButton *btnClose_;
-    QTimer tmrColor_;
+    StepTimer tmrColor_;
     int colorIndex_ = 0;
     int inUse_ = 0;
     int namesShown_ = 0;

@@ -59,7 +59,7 @@ frmExit::frmExit() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::W
         imgSmile_[i] = img;
     }
     tmrSmile_.setInterval(30);
-    connect(&tmrSmile_, &QTimer::timeout, this, &frmExit::OnTick);
+    connect(&tmrSmile_, &StepTimer::timeout, this, &frmExit::OnTick);
 }
 
 void frmExit::SetUpForm(unsigned color)

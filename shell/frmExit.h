@@ -1,6 +1,7 @@
 #pragma once
 // The exit screen: thanks, and smileys filling the rim; ends the program
 // about three and a half seconds later or at the first key or click.
+#include "platform/steptimer.h"
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -17,7 +18,7 @@ public:
     // Where smiley square i stands (twips), clockwise from the top left corner.
     static QPoint SquarePosition(int index);
     bool SquareHasSmiley(int index) const { return smiley_[index]; }
-    QTimer &SmileTimer() { return tmrSmile_; }
+    StepTimer &SmileTimer() { return tmrSmile_; }
     bool Ending() const { return ending_; }
 
 protected:
@@ -34,7 +35,7 @@ private:
     QFrame *shpBorder_ = nullptr;
     std::array<QLabel *, 30> imgSmile_{};
     std::array<bool, 30> smiley_{};
-    QTimer tmrSmile_;
+    StepTimer tmrSmile_;
     float start_ = 0;
     bool ending_ = false;
 };

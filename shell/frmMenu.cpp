@@ -61,7 +61,7 @@ frmMenu::frmMenu() : QWidget(nullptr), model_(CaptionWidth, ProgramRandom())
     highlight_->setAttribute(Qt::WA_TransparentForMouseEvents);
     highlight_->hide();
     tmrMove_.setInterval(50);
-    connect(&tmrMove_, &QTimer::timeout, this, &frmMenu::OnTick);
+    connect(&tmrMove_, &StepTimer::timeout, this, &frmMenu::OnTick);
     UpdateWindowSize();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The animated menu window, the startup window of the program.
+#include "platform/steptimer.h"
 #include "platform/activitywindow_ui.h"
 #include "shell/menumodel.h"
 
@@ -29,7 +30,7 @@ public:
     const std::vector<QLabel *> &MainLabels() const { return mainLabels_; }
     const std::vector<QLabel *> &ItemLabels() const { return itemLabels_; }
     QFrame *HighlightFrame() const { return highlight_; }
-    QTimer &MoveTimer() { return tmrMove_; }
+    StepTimer &MoveTimer() { return tmrMove_; }
     // The colour of main entry 0 (the exit screen's colour).
     unsigned FirstEntryColor() const;
 
@@ -49,7 +50,7 @@ private:
     void UpdateWindowSize();
 
     MenuModel model_;
-    QTimer tmrMove_;
+    StepTimer tmrMove_;
     std::vector<QLabel *> mainLabels_, itemLabels_;
     QFrame *highlight_ = nullptr;
     QLabel *pressed_ = nullptr;

@@ -16,6 +16,7 @@ class MinimiseFixture : public ::testing::Test
 protected:
     void SetUp() override { SetClockSourceForTests([this] { return now_ += 0.05; }); }
     void TearDown() override { SetClockSourceForTests({}); }
+    HeldTimers held_; // the games move on only as the test steps them
     double now_ = 5000;
 };
 } // namespace
@@ -26,12 +27,12 @@ TEST_F(MinimiseFixture, AMinimisedGameGoesOnWhenRestored)
     frmTetris &t = TheWindow<frmTetris>();
     t.SetUpForm();
     t.VersionButton(0).click();
-    ASSERT_TRUE(WaitUntil([&] { return t.Counters().pieces >= 1; }, 20000));
+    ASSERT_TRUE(StepUntil([&] { return t.Counters().pieces >= 1; }));
     t.showMinimized();
     t.showNormal();
     const int pieces = t.Counters().pieces;
     EXPECT_TRUE(t.Playing());
-    EXPECT_TRUE(WaitUntil([&] { return t.Counters().pieces > pieces || t.GameOver(); }, 20000));
+    EXPECT_TRUE(StepUntil([&] { return t.Counters().pieces > pieces || t.GameOver(); }));
     t.close();
     EXPECT_FALSE(t.Playing());
 
@@ -40,7 +41,7 @@ TEST_F(MinimiseFixture, AMinimisedGameGoesOnWhenRestored)
     w.showMinimized();
     w.showNormal();
     EXPECT_TRUE(w.Playing());
-    EXPECT_TRUE(WaitUntil([&] { return w.Counters().pieces >= 1 || w.GameOver(); }, 20000));
+    EXPECT_TRUE(StepUntil([&] { return w.Counters().pieces >= 1 || w.GameOver(); }));
     w.close();
     EXPECT_FALSE(w.Playing());
 

@@ -11,12 +11,13 @@
 
 TEST(PongErrors, AStepErrorIsReportedOnceWhileItsWindowIsOpen)
 {
+    HeldTimers held;
     frmPong &p = TheWindow<frmPong>();
     int depth = 0, deepest = 0, asked = 0;
     ScopedDialogResponder answers([&](const DialogRequest &) {
         ++asked;
         deepest = std::max(deepest, ++depth);
-        ProcessEventsFor(40); // the user reads the error window
+        StepTimers(5); // the user reads the error window while timers tick
         --depth;
         DialogAnswer a;
         a.code = errRetry;
@@ -30,7 +31,7 @@ TEST(PongErrors, AStepErrorIsReportedOnceWhileItsWindowIsOpen)
         if (thrown++ == 0 || depth > 0)
             throw QuilloryError(6, "Overflow");
     };
-    ProcessEventsFor(60);
+    StepTimers(5);
     p.stepHookForTests = {};
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(deepest, 1);

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A clock that moves on a hundredth of a second at every reading.
+// Held timers (the match moves on only as the test steps it) and a clock
+// that moves on a hundredth of a second at every reading.
 class PongFixture : public ::testing::Test
 {
 protected:
+    HeldTimers held_;
     void SetUp() override { SetClockSourceForTests([this] { return now_ += 0.01; }); }
     void TearDown() override
     {
@@ -60,7 +62,7 @@ TEST_F(PongFixture, ComputerMatchEndsWithAWinner)
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(p.isVisible());
     EXPECT_EQ(p.ScoreLabel(0).text(), "Player 1: 0");
-    ASSERT_TRUE(WaitUntil([&] { return !p.isVisible(); }, 120000));
+    ASSERT_TRUE(StepUntil([&] { return !p.isVisible(); }, 1000000));
     ASSERT_EQ(answers.Seen().size(), 1u);
     const QString win = answers.Seen()[0].text;
     EXPECT_TRUE(win == "Player 1 Wins!" || win == "Player 2 Wins!") << win.toStdString();
@@ -102,15 +104,14 @@ TEST_F(PongFixture, KeysMoveTheirPaddlesAndAccelerate)
 TEST_F(PongFixture, ClosingDuringThePauseServesNoMore)
 {
     ScopedDialogResponder answers(AnswerEverything());
-    SetWaitScaleForTests(0.05); // the two-second pause lasts a tenth of a second
     frmPong &p = TheWindow<frmPong>();
     p.StartGame(PongComputerSlow, PongComputerSlow);
-    ASSERT_TRUE(WaitUntil([&] { return p.MessageLabel().isVisible(); }, 60000));
+    ASSERT_TRUE(StepUntil([&] { return p.MessageLabel().isVisible(); }, 1000000));
     EXPECT_TRUE(p.MessageLabel().text().startsWith("Point for Player "));
+    EXPECT_TRUE(p.Running()); // the pause runs
     const PongBall before = p.Ball();
     p.close();
-    ProcessEventsFor(300); // well past the end of the pause
-    SetWaitScaleForTests(0);
+    StepTimers(20); // the pause's timer would have ended many times over
     EXPECT_FALSE(p.Running());
     EXPECT_EQ(p.Ball().left, before.left); // no new serve
     EXPECT_FALSE(p.isVisible());
@@ -136,7 +137,7 @@ TEST_F(PongFixture, ErrorsInAStepOfferRetryIgnoreAndExit)
         if (thrown++ == 0)
             throw QuilloryError(5, "Invalid procedure call or argument");
     };
-    ProcessEventsFor(30);
+    StepTimers(1);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(seenText.contains("frmPong.MoveBall")) << seenText.toStdString();
     EXPECT_TRUE(p.Running());
@@ -144,13 +145,13 @@ TEST_F(PongFixture, ErrorsInAStepOfferRetryIgnoreAndExit)
     choice = errIgnore;
     p.stepHookForTests = [] { throw QuilloryError(6, "Overflow"); };
     const float left = p.Ball().left;
-    ProcessEventsFor(30);
+    StepTimers(3); // at least one step a round, each failing
     EXPECT_GT(asked, 2);
     EXPECT_EQ(p.Ball().left, left);
     EXPECT_TRUE(p.Running());
     // Exit: the exit screen is asked for and the match stops.
     choice = errExit;
-    ProcessEventsFor(30);
+    StepTimers(1);
     EXPECT_TRUE(exited);
     EXPECT_FALSE(p.Running());
     SetExitAfterErrorHandler({});

@@ -12,7 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A clock that moves on a twentieth of a second at every reading, a folder
+// Held game timers, a clock that moves on a twentieth of a second at every
+// reading, a folder
 // for the halls of fame, answers for every dialog (the player's name is
 // "Tester") and a hand that closes the halls window whenever it opens.
 class GameFixture : public ::testing::Test
@@ -51,6 +52,7 @@ protected:
         return n;
     }
 
+    HeldTimers held_; // the game moves on only as the test steps it
     TempAppFolder folder_;
     ScopedDialogResponder answers_{AnswerEverything(idOK, "Tester")};
     QTimer closer_;
@@ -78,21 +80,19 @@ TEST_F(GameFixture, EveryTetrisVersionPlaysToGameOverAndRecordsTheScore)
         // Scripted keys: every new piece goes one column left or right, is
         // turned, and is dropped.
         int seen = -1, step = 0;
-        QTimer keys;
-        keys.setInterval(0);
-        QObject::connect(&keys, &QTimer::timeout, [&] {
-            if (!w.Playing() || w.Counters().pieces == seen)
-                return;
-            seen = w.Counters().pieces;
-            EXPECT_TRUE(PieceInGroups(w.Current().piece, TetrisVersions()[version].groups));
-            w.PressKey(step % 2 ? Qt::Key_Left : Qt::Key_Right);
-            w.PressKey(Qt::Key_Up);
-            w.PressKey(Qt::Key_Return);
-            ++step;
-        });
-        keys.start();
-        ASSERT_TRUE(WaitUntil([&] { return w.GameOver(); }, 60000)) << caption.toStdString();
-        keys.stop();
+        ASSERT_TRUE(StepUntil([&] {
+            if (w.GameOver())
+                return true;
+            if (w.Playing() && w.Counters().pieces != seen) {
+                seen = w.Counters().pieces;
+                EXPECT_TRUE(PieceInGroups(w.Current().piece, TetrisVersions()[version].groups));
+                w.PressKey(step % 2 ? Qt::Key_Left : Qt::Key_Right);
+                w.PressKey(Qt::Key_Up);
+                w.PressKey(Qt::Key_Return);
+                ++step;
+            }
+            return false;
+        })) << caption.toStdString();
         EXPECT_FALSE(w.Playing());
         EXPECT_GE(w.Counters().pieces, 5);
         if (w.Counters().lines == 0)
@@ -111,16 +111,16 @@ TEST_F(GameFixture, ClosingDuringAGameRecordsNothingAndRelaunchStartsOver)
     frmTetris &w = TheWindow<frmTetris>();
     w.SetUpForm();
     w.VersionButton(0).click();
-    ASSERT_TRUE(WaitUntil([&] { return w.Counters().pieces >= 2; }, 20000));
+    ASSERT_TRUE(StepUntil([&] { return w.Counters().pieces >= 2; }));
     w.SetUpForm(); // launched again from the menu mid-game
     EXPECT_FALSE(w.Playing());
     EXPECT_TRUE(w.VersionFrame().isVisible());
     w.VersionButton(2).click();
     EXPECT_EQ(w.Counters().pieces, 0);
-    ASSERT_TRUE(WaitUntil([&] { return w.Counters().pieces >= 1; }, 20000));
+    ASSERT_TRUE(StepUntil([&] { return w.Counters().pieces >= 1; }));
     w.close();
     EXPECT_FALSE(w.Playing());
-    ProcessEventsFor(30);
+    StepTimers(10);
     EXPECT_EQ(Messages("Game over!"), 0);
 }
 
@@ -131,23 +131,21 @@ TEST_F(GameFixture, WelltrisPlaysToGameOverAndRecordsTheScore)
     EXPECT_TRUE(w.HelpLabel().text().startsWith("Press:\n\nArrow keys to move piece,\n"));
     EXPECT_TRUE(w.Playing());
     int seen = -1, step = 0;
-    QTimer keys;
-    keys.setInterval(0);
-    QObject::connect(&keys, &QTimer::timeout, [&] {
-        if (!w.Playing() || w.Counters().pieces == seen)
-            return;
-        seen = w.Counters().pieces;
-        EXPECT_GE(w.Current().piece, 1);
-        EXPECT_LE(w.Current().piece, 10);
-        EXPECT_EQ(w.Current().column % 8, 3); // entered at the middle of a wall
-        w.PressKey(step % 3 == 0 ? Qt::Key_Left : Qt::Key_Right);
-        w.PressKey(Qt::Key_R);
-        w.PressKey(Qt::Key_Return);
-        ++step;
-    });
-    keys.start();
-    ASSERT_TRUE(WaitUntil([&] { return w.GameOver(); }, 60000));
-    keys.stop();
+    ASSERT_TRUE(StepUntil([&] {
+        if (w.GameOver())
+            return true;
+        if (w.Playing() && w.Counters().pieces != seen) {
+            seen = w.Counters().pieces;
+            EXPECT_GE(w.Current().piece, 1);
+            EXPECT_LE(w.Current().piece, 10);
+            EXPECT_EQ(w.Current().column % 8, 3); // entered at the middle of a wall
+            w.PressKey(step % 3 == 0 ? Qt::Key_Left : Qt::Key_Right);
+            w.PressKey(Qt::Key_R);
+            w.PressKey(Qt::Key_Return);
+            ++step;
+        }
+        return false;
+    }));
     for (int wall = 0; wall < 4; ++wall)
         EXPECT_TRUE(w.Well().Blocked(wall));
     EXPECT_EQ(Messages("Game over!"), 1);
@@ -159,14 +157,11 @@ TEST_F(GameFixture, WelltrisKeysFollowTheWall)
 {
     frmWelltris &w = TheWindow<frmWelltris>();
     w.SetUpForm();
-    // Wait for a piece on wall 1 (columns 8 to 15): Up moves it back
-    // along the strip, Down forward, Right does nothing.
-    ASSERT_TRUE(WaitUntil([&] {
-        if (w.Current().column / 8 == 1 && w.Current().row < 3)
-            return true;
-        w.PressKey(Qt::Key_Return);
-        return false;
-    }, 20000));
+    // A piece on wall 1 (columns 8 to 15): Up moves it back along the
+    // strip, Down forward, Right does nothing.
+    w.PutPieceOnWall(1);
+    ASSERT_EQ(w.Current().column / 8, 1);
+    ASSERT_LT(w.Current().row, 3);
     const int column = w.Current().column;
     w.PressKey(Qt::Key_Up);
     EXPECT_EQ(w.Current().column, column - 1);

@@ -8,6 +8,7 @@
 #include "tests/support/testsupport.h"
 #include "tests/fractals/qstring_print.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,26 @@ int WrongPixels(frmComplex &w, const MandelView &v, int depth)
             wrong += w.Picture().Point(a, b) != std::int64_t(ExpectedColor(v, depth, a, b));
     return wrong;
 }
+
+bool FillCompletes(frmComplex &w)
+{
+    return StepUntil([&] { return w.Fill().Complete(); });
+}
+
+// Every window timer is held: the fill and the drawing move on only as far
+// as a test steps them.
+class MandelbrotWindow : public ::testing::Test
+{
+    HeldTimers held_;
+};
+class LogisticWindow : public ::testing::Test
+{
+    HeldTimers held_;
+};
+class PentagramWindow : public ::testing::Test
+{
+    HeldTimers held_;
+};
 } // namespace
 
 TEST(FractalWindows, RegisteredWithTheMenu)
@@ -38,7 +59,7 @@ TEST(FractalWindows, RegisteredWithTheMenu)
     EXPECT_TRUE(IsActivityRegistered("frmPentagram.SetOptions"));
 }
 
-TEST(MandelbrotWindow, OpensFillsAndRests)
+TEST_F(MandelbrotWindow, OpensFillsAndRests)
 {
     frmComplex &w = TheWindow<frmComplex>();
     w.DepthBox().setText("50");
@@ -46,14 +67,14 @@ TEST(MandelbrotWindow, OpensFillsAndRests)
     EXPECT_EQ(w.CenterLabel().text(), "Center: 0 + 0 i");
     EXPECT_EQ(w.SideLengthLabel().text(), "Side Length: 4");
     EXPECT_EQ(w.DepthBox().text(), "100");
-    ASSERT_TRUE(WaitUntil([&] { return w.Fill().Complete(); }, 20000));
+    ASSERT_TRUE(FillCompletes(w));
     EXPECT_FALSE(w.Filling()); // a finished picture costs nothing
     EXPECT_EQ(WrongPixels(w, MandelView{}, 100), 0);
     EXPECT_EQ(w.Picture().Point(200, 200), 0); // the origin is inside: black
     w.close();
 }
 
-TEST(MandelbrotWindow, DepthChangeMidFillOnlyAffectsLaterPixels)
+TEST_F(MandelbrotWindow, DepthChangeMidFillOnlyAffectsLaterPixels)
 {
     frmComplex &w = TheWindow<frmComplex>();
     w.SetUpForm();
@@ -83,12 +104,12 @@ TEST(MandelbrotWindow, DepthChangeMidFillOnlyAffectsLaterPixels)
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(differ, 1000); // the depths do tell apart here
     w.PauseFill(false);
-    ASSERT_TRUE(WaitUntil([&] { return w.Fill().Complete(); }, 20000));
+    ASSERT_TRUE(FillCompletes(w));
     EXPECT_EQ(WrongPixels(w, view, 300), 0);
     w.close();
 }
 
-TEST(MandelbrotWindow, DragZoomZoomOutAndOriginal)
+TEST_F(MandelbrotWindow, DragZoomZoomOutAndOriginal)
 {
     frmComplex &w = TheWindow<frmComplex>();
     w.SetUpForm();
@@ -118,7 +139,7 @@ TEST(MandelbrotWindow, DragZoomZoomOutAndOriginal)
     pic.onMouseDown(Qt::LeftButton, 100, 100);
     pic.onMouseUp(Qt::LeftButton, 100, 100);
     EXPECT_EQ(w.SideLengthLabel().text(), "Side Length: 0");
-    ASSERT_TRUE(WaitUntil([&] { return w.Fill().Complete(); }, 20000));
+    ASSERT_TRUE(FillCompletes(w));
     EXPECT_EQ(pic.Point(0, 0), pic.Point(399, 399));
     w.ZoomOutButton().click();
     EXPECT_EQ(w.SideLengthLabel().text(), "Side Length: 0");
@@ -129,7 +150,7 @@ TEST(MandelbrotWindow, DragZoomZoomOutAndOriginal)
     EXPECT_FALSE(w.Filling());
 }
 
-TEST(MandelbrotWindow, DepthBoxRule)
+TEST_F(MandelbrotWindow, DepthBoxRule)
 {
     frmComplex &w = TheWindow<frmComplex>();
     w.SetUpForm();
@@ -145,11 +166,11 @@ TEST(MandelbrotWindow, DepthBoxRule)
     w.close();
 }
 
-TEST(MandelbrotWindow, ShrinkingSelectionRepaintsFromTheCache)
+TEST_F(MandelbrotWindow, ShrinkingSelectionRepaintsFromTheCache)
 {
     frmComplex &w = TheWindow<frmComplex>();
     w.SetUpForm();
-    ASSERT_TRUE(WaitUntil([&] { return w.Fill().Complete(); }, 20000));
+    ASSERT_TRUE(FillCompletes(w));
     Canvas &pic = w.Picture();
     pic.onMouseDown(Qt::LeftButton, 200, 200);
     pic.onMouseMove(Qt::LeftButton, 250, 200);
@@ -162,7 +183,7 @@ TEST(MandelbrotWindow, ShrinkingSelectionRepaintsFromTheCache)
     w.close();
 }
 
-TEST(LogisticWindow, LabelsAndDragZoom)
+TEST_F(LogisticWindow, LabelsAndDragZoom)
 {
     frmLogistic &w = TheWindow<frmLogistic>();
     w.SetUpForm();
@@ -204,11 +225,11 @@ TEST(LogisticWindow, LabelsAndDragZoom)
 namespace {
 void WaitForDrawing(frmPentagram &w)
 {
-    ASSERT_TRUE(WaitUntil([&] { return !w.Drawing(); }, 60000));
+    ASSERT_TRUE(StepUntil([&] { return !w.Drawing(); }));
 }
 } // namespace
 
-TEST(PentagramWindow, OneLevelThenSixLevels)
+TEST_F(PentagramWindow, OneLevelThenSixLevels)
 {
     frmPentagram &w = TheWindow<frmPentagram>();
     w.SetOptions();
@@ -223,14 +244,14 @@ TEST(PentagramWindow, OneLevelThenSixLevels)
     w.close();
 }
 
-TEST(PentagramWindow, RedrawDuringADrawingLeavesOnlyTheNewFractal)
+TEST_F(PentagramWindow, RedrawDuringADrawingLeavesOnlyTheNewFractal)
 {
     frmPentagram &w = TheWindow<frmPentagram>();
     w.SetOptions();
     w.LevelsOption(4).click();
     w.ColorOption(2).click(); // blue
     ASSERT_TRUE(w.Drawing());
-    ASSERT_TRUE(WaitUntil([&] { return w.StarsDrawn() > 100; }));
+    ASSERT_EQ(w.DrawStars(100), 100); // 101 of the 781 stars stand
     ASSERT_TRUE(w.Drawing());
     w.StyleOption(1).click(); // Detached, in the middle of the drawing
     WaitForDrawing(w);
@@ -243,7 +264,7 @@ TEST(PentagramWindow, RedrawDuringADrawingLeavesOnlyTheNewFractal)
     w.close();
 }
 
-TEST(PentagramWindow, ClosingStopsTheDrawing)
+TEST_F(PentagramWindow, ClosingStopsTheDrawing)
 {
     frmPentagram &w = TheWindow<frmPentagram>();
     w.SetOptions();
@@ -252,11 +273,12 @@ TEST(PentagramWindow, ClosingStopsTheDrawing)
     w.close();
     EXPECT_FALSE(w.Drawing());
     const int stars = w.StarsDrawn();
-    ProcessEventsFor(50);
+    StepTimers(5);
     EXPECT_EQ(w.StarsDrawn(), stars);
+    EXPECT_EQ(w.DrawStars(10), 0); // nothing left to draw after a close
 }
 
-TEST(PentagramWindow, RandomColorsStayDim)
+TEST_F(PentagramWindow, RandomColorsStayDim)
 {
     frmPentagram &w = TheWindow<frmPentagram>();
     w.SetOptions();
@@ -279,7 +301,7 @@ TEST(PentagramWindow, RandomColorsStayDim)
 
 // Minimising a window hides it only for the window system: the drawing must
 // go on (or pick up again) once it is restored, unlike a close.
-TEST(MandelbrotWindow, MinimisingAndRestoringFinishesThePicture)
+TEST_F(MandelbrotWindow, MinimisingAndRestoringFinishesThePicture)
 {
     frmComplex &w = TheWindow<frmComplex>();
     w.SetUpForm();
@@ -287,22 +309,23 @@ TEST(MandelbrotWindow, MinimisingAndRestoringFinishesThePicture)
     w.ComputeSteps(1000);
     w.PauseFill(false);
     w.showMinimized();
-    ProcessEventsFor(20);
+    StepTimers(2);
     w.showNormal();
-    ProcessEventsFor(20);
-    ASSERT_TRUE(WaitUntil([&] { return w.Fill().Complete(); }, 20000));
+    StepTimers(2);
+    ASSERT_TRUE(FillCompletes(w));
     EXPECT_EQ(WrongPixels(w, MandelView{}, 100), 0);
     w.close();
 }
 
-TEST(PentagramWindow, MinimisingDoesNotEndTheDrawing)
+TEST_F(PentagramWindow, MinimisingDoesNotEndTheDrawing)
 {
     frmPentagram &w = TheWindow<frmPentagram>();
     w.SetOptions();
     w.LevelsOption(4).click();
-    ASSERT_TRUE(w.Drawing());
+    ASSERT_EQ(w.DrawStars(10), 10);
     w.showMinimized();
-    ProcessEventsFor(20);
+    QCoreApplication::processEvents(); // the window system's events, no drawing step
+    EXPECT_TRUE(w.Drawing());
     w.showNormal();
     WaitForDrawing(w);
     EXPECT_EQ(w.StarsDrawn(), 781); // five levels

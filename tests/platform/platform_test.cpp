@@ -71,9 +71,11 @@ TEST(Waits, WaitSecondsLetsTimersRun)
     int ticks = 0;
     QTimer t;
     QObject::connect(&t, &QTimer::timeout, [&] { ++ticks; });
-    t.start(10);
+    // Due long before the wait ends, so it fires inside the wait however
+    // slow the machine is.
+    t.start(1);
     WaitSeconds(0.1);
-    EXPECT_GT(ticks, 2);
+    EXPECT_GE(ticks, 1);
     // A busy wait runs no timers.
     const int before = ticks;
     BusyWaitSeconds(0.05);

@@ -21,6 +21,7 @@
 
 TEST(MenuWindow, CategoryOpensAndItemsStandAtTheirPlaces)
 {
+    HeldTimers held;
     frmMenu &menu = MenuWindow();
     if (!menu.isVisible())
         menu.SetUpMenu();
@@ -32,8 +33,8 @@ TEST(MenuWindow, CategoryOpensAndItemsStandAtTheirPlaces)
     menu.Model().MouseOnBackground();
     QTest::mouseClick(fractals, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(menu.Model().GetState(), MenuModel::State::Opening);
-    // The 25 ticks of the real timer.
-    ASSERT_TRUE(WaitUntil([&] { return menu.Model().GetState() == MenuModel::State::Submenu; }, 5000));
+    // The 25 ticks of the menu's timer.
+    ASSERT_TRUE(StepUntil([&] { return menu.Model().GetState() == MenuModel::State::Submenu; }, 40));
     ASSERT_EQ(menu.ItemLabels().size(), 4u);
     EXPECT_EQ(menu.ItemLabels()[0]->text(), "Logistic Function");
     EXPECT_EQ(menu.ItemLabels()[0]->pos(), QPoint(Px(3000), Px(1200)));
@@ -53,6 +54,7 @@ TEST(MenuWindow, CategoryOpensAndItemsStandAtTheirPlaces)
 
 TEST(MenuWindow, AClickBelongsToTheEntryPressedEvenIfItMoved)
 {
+    HeldTimers held;
     frmMenu &menu = MenuWindow();
     if (!menu.isVisible())
         menu.SetUpMenu();
@@ -64,7 +66,7 @@ TEST(MenuWindow, AClickBelongsToTheEntryPressedEvenIfItMoved)
     QTest::mouseRelease(puzzles, Qt::LeftButton, {}, QPoint(3 - 200, 3));
     EXPECT_EQ(menu.Model().GetState(), MenuModel::State::Opening);
     EXPECT_EQ(menu.Model().CurrentCategory(), "Puzzles");
-    ASSERT_TRUE(WaitUntil([&] { return menu.Model().GetState() == MenuModel::State::Submenu; }, 5000));
+    ASSERT_TRUE(StepUntil([&] { return menu.Model().GetState() == MenuModel::State::Submenu; }, 40));
     menu.ReturnToMainMenu();
 }
 
@@ -115,19 +117,20 @@ TEST(Startup, OccasionsSwitchEndsWithoutMenu)
 
 TEST(ExitScreen, EndsThreeSecondsAfterStartEvenAcrossMidnight)
 {
+    HeldTimers held;
     double now = 86399.0; // one second before midnight
     SetClockSourceForTests([&] { return now; });
     bool ended = false;
     SetEndProgramHookForTests([&] { ended = true; });
     frmExit &exitScreen = TheExitScreen();
     exitScreen.SetUpForm(255);
-    ProcessEventsFor(100);
+    StepTimers(5);
     EXPECT_FALSE(ended);
     now = 1.5; // 2.5 s later, past midnight
-    ProcessEventsFor(100);
+    StepTimers(5);
     EXPECT_FALSE(ended);
     now = 2.1; // 3.1 s after the start
-    ASSERT_TRUE(WaitUntil([&] { return ended; }, 2000));
+    ASSERT_TRUE(StepUntil([&] { return ended; }, 5));
     EXPECT_FALSE(exitScreen.SmileTimer().isActive());
     for (int i = 0; i < 30; ++i)
         EXPECT_TRUE(exitScreen.SquareHasSmiley(i)) << i;

@@ -1,5 +1,6 @@
 #include "tests/support/testsupport.h"
 
+#include "platform/steptimer.h"
 #include "shell/startup.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,28 @@ bool WaitUntil(const std::function<bool()> &condition, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+HeldTimers::HeldTimers() { HoldTimersForTests(true); }
+HeldTimers::~HeldTimers() { HoldTimersForTests(false); }
+
+void StepTimers(int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        StepHeldTimers();
+        QCoreApplication::processEvents();
+    }
+}
+
+bool StepUntil(const std::function<bool()> &condition, int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        if (condition())
+            return true;
+        StepHeldTimers();
+        QCoreApplication::processEvents();
+    }
+    return condition();
 }
 
 DialogProvider AnswerEverything(int code, const QString &text)

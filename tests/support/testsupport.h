@@ -31,8 +31,25 @@ QString ShippedContentFolder();
 
 // Runs pending events for a while (real time, not scaled).
 void ProcessEventsFor(int milliseconds);
-// Runs events until the condition holds or the time runs out; true if it held.
+// Runs events until the condition holds or the time runs out; true if it
+// held. Only for something that must happen: the time is an upper bound.
 bool WaitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+// Holds every window timer for the life of the object: animations, games and
+// drawings move on only when the test steps them.
+class HeldTimers
+{
+public:
+    HeldTimers();
+    ~HeldTimers();
+    HeldTimers(const HeldTimers &) = delete;
+    HeldTimers &operator=(const HeldTimers &) = delete;
+};
+// Fires the held timers once, then runs the events that posted.
+void StepTimers(int rounds = 1);
+// Steps the held timers until the condition holds, at most `rounds` rounds;
+// true if it held. Counts steps, never time.
+bool StepUntil(const std::function<bool()> &condition, int rounds = 100000);
 
 // A responder that answers every message with `code`, every input with
 // `text` and every list with its first entry.

@@ -1,0 +1,95 @@
+#include "platform/steptimer.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <vector>
+
+namespace {
+bool g_held = false;
+std::vector<StepTimer *> &AllTimers()
+{
+    static std::vector<StepTimer *> timers;
+    return timers;
+}
+} // namespace
+
+StepTimer::StepTimer(QObject *parent) : QObject(parent)
+{
+    AllTimers().push_back(this);
+    connect(&timer_, &QTimer::timeout, this, &StepTimer::Fire);
+}
+
+StepTimer::~StepTimer()
+{
+    auto &all = AllTimers();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void StepTimer::setInterval(int milliseconds)
+{
+    timer_.setInterval(milliseconds);
+}
+
+void StepTimer::start()
+{
+    active_ = true;
+    if (g_held)
+        timer_.stop();
+    else
+        timer_.start();
+}
+
+void StepTimer::start(int milliseconds)
+{
+    timer_.setInterval(milliseconds);
+    start();
+}
+
+void StepTimer::stop()
+{
+    active_ = false;
+    timer_.stop();
+}
+
+void StepTimer::Hold(bool held)
+{
+    if (held)
+        timer_.stop();
+    else if (active_ && !timer_.isActive())
+        timer_.start();
+}
+
+void StepTimer::Fire()
+{
+    if (!active_)
+        return;
+    if (timer_.isSingleShot()) {
+        active_ = false;
+        timer_.stop();
+    }
+    emit timeout();
+}
+
+void HoldTimersForTests(bool held)
+{
+    g_held = held;
+    for (StepTimer *t : AllTimers())
+        t->Hold(held);
+}
+
+bool TimersHeld() { return g_held; }
+
+int StepHeldTimers()
+{
+    std::vector<QPointer<StepTimer>> round;
+    for (StepTimer *t : AllTimers())
+        if (t->isActive())
+            round.emplace_back(t);
+    int fired = 0;
+    for (const QPointer<StepTimer> &t : round)
+        if (t && t->isActive()) {
+            t->Fire();
+            ++fired;
+        }
+    return fired;
+}
