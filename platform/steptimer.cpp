@@ -61,13 +61,19 @@ void StepTimer::Hold(bool held)
 
 void StepTimer::Fire()
 {
-    if (!active_)
+    // Like a window timer, one whose handler is still running (in a wait or
+    // a message box of its own) does not fire again until it returns.
+    if (!active_ || firing_)
         return;
     if (timer_.isSingleShot()) {
         active_ = false;
         timer_.stop();
     }
+    QPointer<StepTimer> self(this);
+    firing_ = true;
     emit timeout();
+    if (self)
+        firing_ = false;
 }
 
 void HoldTimersForTests(bool held)
@@ -92,4 +98,12 @@ int StepHeldTimers()
             ++fired;
         }
     return fired;
+}
+
+int ActiveStepTimers()
+{
+    int n = 0;
+    for (StepTimer *t : AllTimers())
+        n += t->isActive();
+    return n;
 }

@@ -33,6 +33,7 @@ signals:
 private:
     QTimer timer_;
     bool active_ = false;
+    bool firing_ = false;
 };
 
 // Test hooks. While held, started timers do not fire by themselves.
@@ -42,3 +43,5 @@ bool TimersHeld();
 // stopped or started by an earlier one in the same round is taken as it
 // then stands. Returns how many fired.
 int StepHeldTimers();
+// How many timers are running now (held or not).
+int ActiveStepTimers();

@@ -1,5 +1,6 @@
 // The engine's regression games: recorded self-play between computer kinds,
 // replayed through the same rules code the windows use.
+#include "boardgames/gamecatalogue.h"
 #include "boardgames/modSmart.h"
 #include "boardgames/selfplay.h"
 #include "platform/random.h"
@@ -71,3 +72,33 @@ TEST(SelfPlay, EveryAnswerIsLegalAndTheCapHolds)
 }
 
 } // namespace
+
+// Every board game whose rules exist (later games join by registering
+// theirs) ends between computer players: the two strongest kinds the start
+// dialog offers, and two random players with several seeds, each game ending
+// with its end message inside the engine's move cap.
+TEST(SelfPlay, EveryGameWithRulesEndsBetweenComputers)
+{
+    constexpr int cap = 1000;
+    int games = 0;
+    for (int game = 100; game < 200; ++game) {
+        const BoardGameInfo *info = FindBoardGame(game);
+        if (!info || !RulesFor(game))
+            continue;
+        ++games;
+        struct Match { int first, second; std::uint32_t seed; };
+        std::vector<Match> matches = {{info->strongestKind, info->strongestKind, 1}};
+        for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u})
+            matches.push_back({1, 1, seed});
+        for (const Match &m : matches) {
+            SeedRandom(m.seed);
+            const SelfPlayResult r = PlaySelfGame(game, m.first, m.second, cap);
+            std::printf("%s %d %d seed %u: %lld answers, \"%s\"\n", info->name.toUtf8().constData(), m.first,
+                        m.second, m.seed, static_cast<long long>(r.answers.size()),
+                        r.endMessage.simplified().toUtf8().constData());
+            EXPECT_FALSE(r.endMessage.isEmpty()) << info->name.toStdString() << " seed " << m.seed;
+            EXPECT_LT(r.answers.size(), cap) << info->name.toStdString();
+        }
+    }
+    EXPECT_GT(games, 0); // the table of games is not empty
+}
