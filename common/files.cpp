@@ -5,9 +5,28 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// Asks the system to put the folder's entries (a rename) on the disk.
+void SyncFolderOf(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+} // namespace
 
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error, const QString &temporaryPath)
 {
+    // The new content goes to a temporary file that is on the disk before it
+    // replaces the old file in one rename, so a crash or a kill at any moment
+    // leaves either the old file or the new one, never a part of either. A
+    // temporary file left behind by a killed save is simply written over.
     const QString tmp = temporaryPath.isEmpty() ? path + ".tmp" : temporaryPath;
     QFile out(tmp);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -15,9 +34,9 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
             *error = out.errorString();
         return false;
     }
-    if (out.write(bytes) != bytes.size() || !out.flush()) {
+    if (out.write(bytes) != bytes.size() || !out.flush() || ::fsync(out.handle()) != 0) {
         if (error)
-            *error = out.errorString();
+            *error = out.errorString().isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
         out.close();
         QFile::remove(tmp);
         return false;
@@ -30,6 +49,7 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
         QFile::remove(tmp);
         return false;
     }
+    SyncFolderOf(path);
     return true;
 }
 
