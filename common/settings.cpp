@@ -71,20 +71,19 @@ QString ChooseFileByExtension(const QString &extension, const QString &prompt)
     return SelectFromList(offered.join("\r\n"), prompt);
 }
 
-QString ReadSetting(const QString &key, const QString &defaultValue)
+QString SettingFromLines(const QStringList &lines, const QString &key, const QString &defaultValue)
 {
     const QString prefix = key + "=";
     QString value = defaultValue;
-    for (const QString &line : SettingsLines())
+    for (const QString &line : lines)
         if (line.startsWith(prefix))
             value = line.mid(prefix.size());
     return value;
 }
 
-void WriteSetting(const QString &key, const QString &value)
+QStringList LinesWithSetting(QStringList lines, const QString &key, const QString &value)
 {
     const QString prefix = key + "=";
-    QStringList lines = SettingsLines();
     bool replaced = false;
     for (QString &line : lines) {
         if (line.startsWith(prefix)) {
@@ -94,6 +93,17 @@ void WriteSetting(const QString &key, const QString &value)
     }
     if (!replaced)
         lines << prefix + value;
+    return lines;
+}
+
+QString ReadSetting(const QString &key, const QString &defaultValue)
+{
+    return SettingFromLines(SettingsLines(), key, defaultValue);
+}
+
+void WriteSetting(const QString &key, const QString &value)
+{
+    const QStringList lines = LinesWithSetting(SettingsLines(), key, value);
     QString error;
     if (!WriteFileAtomically(AppPath(kSettingsFile), JoinTextLines(lines), &error, AppPath(kSettingsTemp)))
         ShowMessage("Sorry!  The settings file " + AppPath(kSettingsFile) + " could not be saved: " + error);

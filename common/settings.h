@@ -21,6 +21,10 @@ QString ReadSetting(const QString &key, const QString &defaultValue);
 // Replaces every line of the key (or appends one) and rewrites the file
 // through "NewIni.ini"; every other line is kept as it was.
 void WriteSetting(const QString &key, const QString &value);
+// The same on the lines of a settings file: the value of the last line
+// "key=value", and the lines with every such line set (or one added at the end).
+QString SettingFromLines(const QStringList &lines, const QString &key, const QString &defaultValue);
+QStringList LinesWithSetting(QStringList lines, const QString &key, const QString &value);
 
 // The word lists, indexed from 0: "dictnary.txt" (ascending) and "minid.txt".
 extern QStringList DictionaryWords;

@@ -2,13 +2,16 @@
 # Installs the Debian packages that Quillory needs, when any is missing.
 #   install-packages.sh build   what building and testing needs
 #   install-packages.sh run     that, and what running with sound and fonts needs
+#   install-packages.sh fuzz    that, and clang with libFuzzer for the fuzz targets
 set -euo pipefail
 build=(g++ make cmake ninja-build ccache qt6-base-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev
        fonts-dejavu-core fonts-liberation2 fonts-dancingscript
        gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 run=()
+fuzz=(clang libclang-rt-14-dev)
 wanted=("${build[@]}")
 [ "${1:-build}" = run ] && wanted+=("${run[@]}")
+[ "${1:-build}" = fuzz ] && wanted+=("${fuzz[@]}")
 missing=()
 for p in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

@@ -1,0 +1,99 @@
+// Writes the seed corpus of every fuzz target into fuzz/corpus/<target>/:
+// files as the program itself writes them, and the kinds of damage the unit
+// tests read. Run from the project folder: build-fuzz/bin/make-fuzz-seeds
+#include "common/files.h"
+#include "common/halloffame.h"
+#include "occasions/register.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+void Seed(const QString &target, const QString &name, const QByteArray &bytes)
+{
+    QDir().mkpath("fuzz/corpus/" + target);
+    QFile f("fuzz/corpus/" + target + "/" + name);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        std::fprintf(stderr, "could not write %s/%s\n", qPrintable(target), qPrintable(name));
+}
+
+QByteArray Le32(quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); }
+QByteArray Le16(quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); }
+
+QByteArray Wav(quint16 channels, quint32 rate, quint16 bits, quint32 dataBytes, bool extraChunk)
+{
+    QByteArray fmt = Le16(1) + Le16(channels) + Le32(rate) + Le32(rate * channels * bits / 8) +
+                     Le16(quint16(channels * bits / 8)) + Le16(bits);
+    QByteArray body = "WAVE" + QByteArray("fmt ") + Le32(quint32(fmt.size())) + fmt;
+    if (extraChunk)
+        body += "LIST" + Le32(4) + "INFO";
+    body += "data" + Le32(dataBytes) + QByteArray(int(std::min<quint32>(dataBytes, 64)), '\x40');
+    return "RIFF" + Le32(quint32(body.size())) + body;
+}
+} // namespace
+
+int main()
+{
+    // Halls of fame.
+    std::vector<FameHall> halls(2);
+    halls[0] = {"Tetris", "Score", true, {}};
+    for (int i = 0; i < 5; ++i)
+        halls[0].entries.push_back({QString::number(5000 - i * 700), "12/13/26", QString("Player %1").arg(i + 1)});
+    halls[1] = {"Minesweeper (Easy)", "Time", false, {{"1:05", "1/2/26", "Ann"}, {"2:00", "7/4/25", "Bob"}}};
+    const QByteArray fame = FormatFameFile(halls);
+    Seed("halloffame", "two-halls", fame);
+    Seed("halloffame", "marker-only", FormatFameFile({}));
+    Seed("halloffame", "cut-short", fame.left(fame.size() - 5));
+    QStringList lines = SplitTextLines(fame);
+    lines[2][4] = QChar(7);
+    Seed("halloffame", "bad-character", JoinTextLines(lines));
+    Seed("halloffame", "garbage", "junk\r\n\x01\x02\r\nzz\r\n\r\n~~~~\r\n");
+
+    // Occasions register.
+    const QByteArray reg = "1     05 Mar 1970 Fyyn Ann\r\n"
+                           "2     17 Aug 1968 Myny Bob Smith\r\n"
+                           "12    29 Feb 2004 Fnnn Cleo\r\n"
+                           "\r\n"
+                           "2     1     20 Jun 1992\r\n"
+                           "\r\n"
+                           "25 Dec 1900 Merry Christmas!\r\n"
+                           "04 Jul 2026 Fireworks at the lake.\r\n"
+                           "\r\n";
+    Seed("occasions", "register", reg);
+    Seed("occasions", "written-back", SerializeOccasions(ParseOccasions(reg)));
+    Seed("occasions", "no-closing-lines", reg.left(reg.size() - 2));
+    Seed("occasions", "damaged-line", "1     05 Mar 1970 Fyyn Ann\r\nx     31 Feb 19 Qzzz\r\n\r\n\r\n\r\n");
+
+    // Settings.
+    Seed("settings", "typical", "NumberTreesLevel1=3\r\nNumberTreesLevel10=7\r\nPongPlayer1=0\r\n");
+    Seed("settings", "duplicates-and-lf", "A=1\nA=2\r\n\r\nNumberTreesLevel1=9\rB=\r\n=x");
+    Seed("settings", "empty", "");
+
+    // RTF.
+    Seed("rtf", "styles",
+         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fswiss Verdana;}}"
+         "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+         "{\\*\\generator x;}\\pard\\qc\\f1\\fs32\\cf1\\b Title\\b0\\par"
+         "\\pard\\ql\\fs20\\cf0 Plain \\i italic\\i0  \\ul under\\ulnone\\tab tab\\line next\\par"
+         "\\'e9t\\'e9 \\u960?  \\uc0\\u960 \\{braces\\}\\\\ {\\info{\\title t}}\\qj\\qr end\\par}");
+    Seed("rtf", "unclosed", "{\\rtf1{{{{\\b open");
+    Seed("rtf", "plain", "not rtf at all\r\n");
+
+    // WAV headers.
+    Seed("wav", "pcm-mono", Wav(1, 11025, 8, 11025, false));
+    Seed("wav", "pcm-stereo-list", Wav(2, 44100, 16, 176400, true));
+    Seed("wav", "zero-rate", Wav(1, 0, 16, 1000, false));
+    Seed("wav", "truncated", Wav(1, 22050, 16, 100, false).left(30));
+
+    // Word lists.
+    Seed("wordlist", "dictionary", "aardvark\r\nabacus\r\nabandon\r\nzebra\r\n");
+    Seed("wordlist", "quoted", "\"one\",\"two\",three\r\n\"unclosed,\"\r\n,,\r\n");
+
+    // Move texts.
+    Seed("movetext", "othello", "10 2 4");
+    Seed("movetext", "five", "1 8 8");
+    Seed("movetext", "message", "@No legal moves for me!");
+    Seed("movetext", "odd", "  -3   70000 x 12  ");
+    return 0;
+}
