@@ -47,6 +47,7 @@ private:
     void Unload();
     QLabel *MakeLabel(bool item);
     void UpdateWindowSize();
+    void FitItemsInWindow();
 
     MenuModel model_;
     QTimer tmrMove_;
