@@ -34,7 +34,7 @@ frmComplex::frmComplex()
         lineSelector_[i]->hide();
     }
 
-    lblCenter_ = MakeLabel(this, "", 6420, 600, 2580, 1020, vbRed);
+    lblCenter_ = MakeLabel(this, "", 6480, 600, 2520, 1020, vbRed);
     lblCenter_->setWordWrap(true);
     lblSideLength_ = MakeLabel(this, "", 6480, 1740, 2460, 720, vbRed);
     lblSideLength_->setWordWrap(true);
