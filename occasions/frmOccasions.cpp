@@ -87,6 +87,7 @@ void frmOccasions::Reset()
     btnClose_->hide();
     tmrColor_.stop();
     closedByButton_ = false;
+    setToolTip(QString());
 }
 
 void frmOccasions::Recolour()
@@ -103,6 +104,8 @@ void frmOccasions::ShowMajorCelebration(const QString &text, const QString &font
     Reset();
     colorIndex_ = RandomInt(256);
     lblMajor_->setFont(VbFont(fontName, 48, true));
+    // The greeting has no button; the pointer says how it ends.
+    setToolTip("Click, or press Enter, Space or Esc, to close");
     lblMajor_->setText(text);
     const int width = Px(6960);
     const int height = lblMajor_->heightForWidth(width);
