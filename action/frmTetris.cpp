@@ -65,10 +65,10 @@ frmTetris::frmTetris()
         const TetrisVersion &v = TetrisVersions()[i];
         auto *explain = new QLabel(v.explanation, fraVersion_);
         explain->setFont(VbFont("Verdana", 9.75, false)); // bold would not fit beside the button
-        explain->setGeometry(PxRect(120, 360 + 480 * i, 3480, 420));
+        explain->setGeometry(PxRect(120, 360 + 480 * i, 3420, 420));
         explain->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         btnVersion_[i] = new QPushButton(v.caption, fraVersion_);
-        btnVersion_[i]->setGeometry(PxRect(3720, 360 + 480 * i, 2520, 420));
+        btnVersion_[i]->setGeometry(PxRect(3660, 360 + 480 * i, 2640, 420));
         btnVersion_[i]->setFocusPolicy(Qt::NoFocus);
         connect(btnVersion_[i], &QPushButton::clicked, this, [this, i] { StartGame(i); });
     }
@@ -86,6 +86,14 @@ frmTetris::frmTetris()
         pal.setColor(QPalette::WindowText, VbColor(vbBlue));
         lblCounter_[i]->setPalette(pal);
     }
+    lblKeys_ = new QLabel("Press:\n\nArrow keys to move,\nUp or R to rotate,\nE to rotate back,\nDown to drop a row,\n"
+                          "and ENTER or SPACE\nto land.",
+                          view_);
+    lblKeys_->setGeometry(PxRect(4440, 5160, 2880, 1980));
+    lblKeys_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette green = lblKeys_->palette();
+    green.setColor(QPalette::WindowText, VbColor(0x008000));
+    lblKeys_->setPalette(green);
     view_->hide();
     next_ = 4;
 }
@@ -188,6 +196,7 @@ void frmTetris::PressKey(int key)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Space:
     case Qt::Key_Insert:
     case Qt::Key_0:
         // Row by row, showing each, then it lands at the next step.

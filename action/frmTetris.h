@@ -43,6 +43,7 @@ private:
     QGroupBox *fraVersion_;
     std::array<QPushButton *, 6> btnVersion_{};
     TetrisView *view_;
+    QLabel *lblKeys_ = nullptr;
     QLabel *lblNext_;
     TetrisWell well_;
     int version_ = 0;

@@ -160,6 +160,7 @@ void BoardGameWindow::PlayGame()
             const QString message = Rules().GameEndMessage(CurrentPosition);
             if (!message.isEmpty()) {
                 gameOver_ = true;
+                shpTurn->hide(); // nobody's turn any more
                 ShowGameEnd();
                 PaintNow();
                 emit gameEnded(message);

@@ -47,12 +47,13 @@ int ShowMessage(const QString &message, int buttons)
     return AskDialog(r).code;
 }
 
-QString GetInputText(const QString &prompt, const QString &defaultText)
+QString GetInputText(const QString &prompt, const QString &defaultText, int maxLength)
 {
     DialogRequest r;
     r.kind = DialogRequest::Kind::Input;
     r.text = prompt;
     r.defaultText = defaultText;
+    r.maxLength = maxLength;
     return AskDialog(r).text;
 }
 

@@ -31,8 +31,9 @@ enum MessageResult : int {
 
 // Shows a message with a button set and returns the result of the button pressed.
 int ShowMessage(const QString &message, int buttons = mbOK);
-// The text typed, or the literal "cancel" for Cancel.
-QString GetInputText(const QString &prompt, const QString &defaultText = QString());
+// The text typed, or the literal "cancel" for Cancel. With a maxLength
+// above 0 the box takes no more than that many characters.
+QString GetInputText(const QString &prompt, const QString &defaultText = QString(), int maxLength = 0);
 // Entries separated by CR LF; returns the chosen entry, or "" for Cancel or an empty list.
 QString SelectFromList(const QString &list, const QString &prompt);
 // One of the thirty praise texts at random.
@@ -49,6 +50,7 @@ struct DialogRequest {
     QString text;        // message, prompt, or the error window's text
     int buttons = 0;     // message box button set
     QString defaultText; // input box
+    int maxLength = 0;   // input box: most characters it takes, 0 for no limit
     QString list;        // list dialog
 };
 struct DialogAnswer {

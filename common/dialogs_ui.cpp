@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTextCursor>
+#include <algorithm>
 
 bool frmError::gExitClicked = false;
 
@@ -33,6 +35,7 @@ QPushButton *MakeButton(QWidget *parent, const QString &caption, double points)
 QuilloryDialog::QuilloryDialog(double widthTwips, double heightTwips, bool borderless)
     : QDialog(nullptr, borderless ? (Qt::Dialog | Qt::FramelessWindowHint) : Qt::Dialog), borderless_(borderless)
 {
+    InstallButtonKeys();
     setModal(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, VbColor(0xE0E0E0));
@@ -188,6 +191,20 @@ frmInput::frmInput() : QuilloryDialog(5685, 3945, true)
     txtInput_->setGeometry(PxRect(240, 1800, 5175, 1335));
     txtInput_->setTabChangesFocus(true);
     txtInput_->installEventFilter(this);
+    // Typing stops at the limit; a longer paste is cut there.
+    connect(txtInput_, &QPlainTextEdit::textChanged, this, [this] {
+        if (maxLength_ <= 0)
+            return;
+        const QString text = txtInput_->toPlainText();
+        if (text.size() <= maxLength_)
+            return;
+        QTextCursor cursor = txtInput_->textCursor();
+        const int position = std::min(int(cursor.position()), maxLength_);
+        txtInput_->setPlainText(text.left(maxLength_));
+        cursor = txtInput_->textCursor();
+        cursor.setPosition(position);
+        txtInput_->setTextCursor(cursor);
+    });
     btnOK_ = MakeButton(this, "&OK", 12);
     btnOK_->setGeometry(PxRect(600, 3240, 1935, 495));
     btnCancel_ = MakeButton(this, "&Cancel", 12);
@@ -202,9 +219,10 @@ frmInput::frmInput() : QuilloryDialog(5685, 3945, true)
     });
 }
 
-QString frmInput::GetInput(const QString &prompt, const QString &defaultText)
+QString frmInput::GetInput(const QString &prompt, const QString &defaultText, int maxLength)
 {
     lblPrompt_->setText(prompt + "\r\n");
+    maxLength_ = maxLength;
     txtInput_->setPlainText(defaultText);
     txtInput_->selectAll();
     txtInput_->setFocus();
@@ -240,6 +258,7 @@ void frmInput::keyPressEvent(QKeyEvent *e)
 
 frmList::frmList() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
+    InstallButtonKeys();
     setWindowTitle("List");
     setModal(true);
     QPalette pal = palette();
@@ -299,6 +318,7 @@ QString frmList::SelectionFromList(const QString &list, const QString &prompt)
 
 frmError::frmError() : QDialog(nullptr, Qt::Dialog)
 {
+    InstallButtonKeys();
     setWindowTitle("Oh no!  An error!");
     setModal(true);
     setFixedSize(Px(3630) - 8, Px(4155) - 31);
@@ -308,7 +328,7 @@ frmError::frmError() : QDialog(nullptr, Qt::Dialog)
         this);
     lblError->setFont(VbFont("Verdana", 8.25));
     lblError->setWordWrap(true);
-    lblError->setGeometry(PxRect(120, 120, 3300, 720));
+    lblError->setGeometry(PxRect(120, 60, 3300, 810)); // four lines of the substitute font
     txtError_ = new QPlainTextEdit("An error has occurred.", this);
     txtError_->setFont(VbFont("Verdana", 8.25));
     txtError_->setReadOnly(true);
@@ -358,6 +378,7 @@ int frmError::ShowError(const QString &text)
 
 void InstallDialogWindows()
 {
+    InstallButtonKeys();
     // Each request gets its own window, so a second message (from a timer
     // while the first is on screen) returns its own answer, never the
     // first box's.
@@ -371,7 +392,7 @@ void InstallDialogWindows()
         }
         case DialogRequest::Kind::Input: {
             frmInput input;
-            a.text = input.GetInput(r.text, r.defaultText);
+            a.text = input.GetInput(r.text, r.defaultText, r.maxLength);
             break;
         }
         case DialogRequest::Kind::List: {

@@ -49,7 +49,7 @@ class frmInput : public QuilloryDialog
     Q_OBJECT
 public:
     frmInput();
-    QString GetInput(const QString &prompt, const QString &defaultText);
+    QString GetInput(const QString &prompt, const QString &defaultText, int maxLength = 0);
     QPlainTextEdit *InputBox() const { return txtInput_; }
     QPushButton *OKButton() const { return btnOK_; }
     QPushButton *CancelButton() const { return btnCancel_; }
@@ -63,6 +63,7 @@ private:
     QPlainTextEdit *txtInput_;
     QPushButton *btnOK_, *btnCancel_;
     QString input_ = "cancel";
+    int maxLength_ = 0;
 };
 
 class frmList : public QDialog

@@ -41,15 +41,16 @@ frmHallOfFame::frmHallOfFame()
 
     lblCategory_ = new QLabel("Category:", this);
     lblCategory_->setFont(VbFont("Verdana", 12, true));
-    lblCategory_->setGeometry(PxRect(120, 150, 1300, 360));
+    lblCategory_->setGeometry(PxRect(120, 150, 1380, 360));
     SetTextColor(lblCategory_, vbRed);
     cmbCategory_ = new QComboBox(this);
     cmbCategory_->setFont(VbFont("Verdana", 12, true));
-    cmbCategory_->setGeometry(PxRect(1440, 120, 6960, 420));
+    cmbCategory_->setGeometry(PxRect(1560, 120, 6840, 420));
     SetTextColor(cmbCategory_, vbRed);
 
     const std::uint32_t darkBlue = 0x800000;
-    lblRankHeader_ = MakeLabel(this, "Rank", 120 + kColumnLeft[0], 720, kColumnWidth[0], darkBlue);
+    // "Rank" stands a little left of its numbers, clear of the score header.
+    lblRankHeader_ = MakeLabel(this, "Rank", 120 + kColumnLeft[0] - 90, 720, kColumnWidth[0] + 90, darkBlue);
     lblMetric_ = MakeLabel(this, "Score", 120 + kColumnLeft[1], 720, kColumnWidth[1], darkBlue);
     lblDateHeader_ = MakeLabel(this, "Date", 120 + kColumnLeft[2], 720, kColumnWidth[2], darkBlue);
     lblNameHeader_ = MakeLabel(this, "Name", 120 + kColumnLeft[3], 720, kColumnWidth[3], darkBlue);
@@ -77,7 +78,7 @@ frmHallOfFame::frmHallOfFame()
 
     btnClose_ = new QPushButton("Close", this);
     btnClose_->setFont(VbFont("Verdana", 9.75, true));
-    btnClose_->setGeometry(PxRect((8910 - 120 - 1455) / 2, 6180, 1455, 375));
+    btnClose_->setGeometry(PxRect((8910 - 120 - 1455) / 2, 6195, 1455, 300)); // clear of the bottom edge
     connect(btnClose_, &QPushButton::clicked, this, [this] { close(); });
 
     connect(cmbCategory_, &QComboBox::currentIndexChanged, this, [this](int i) { ShowHall(i); });

@@ -32,7 +32,7 @@ void frmHelp::resizeEvent(QResizeEvent *e)
     ActivityWindow::resizeEvent(e);
     const double outerWidth = Tw(width()) + kFrameWidth, outerHeight = Tw(height()) + kFrameHeight;
     rtxtHelp_->setGeometry(PxRect(120, 120, std::max(0.0, outerWidth - 345), std::max(0.0, outerHeight - 1095)));
-    const double buttonWidth = 1215, buttonHeight = 375;
+    const double buttonWidth = 1215, buttonHeight = 345; // clear of the bottom edge
     btnClose_->setGeometry(PxRect((Tw(width()) - buttonWidth) / 2, outerHeight - 870, buttonWidth, buttonHeight));
 }
 

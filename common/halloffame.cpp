@@ -325,7 +325,7 @@ QString &LastFameName()
 QString AskFameName()
 {
     const QString answer =
-        GetInputText("You made it into the hall of fame!  Please enter your name:", LastFameName());
+        GetInputText("You made it into the hall of fame!  Please enter your name:", LastFameName(), FameNameMaxLength);
     const QString name = CleanFameName(answer);
     if (answer == "cancel" || name.isEmpty())
         return "(Anonymous)";

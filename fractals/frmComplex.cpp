@@ -34,7 +34,7 @@ frmComplex::frmComplex()
         lineSelector_[i]->hide();
     }
 
-    lblCenter_ = MakeLabel(this, "", 6480, 600, 2460, 1020, vbRed);
+    lblCenter_ = MakeLabel(this, "", 6480, 600, 2520, 1020, vbRed);
     lblCenter_->setWordWrap(true);
     lblSideLength_ = MakeLabel(this, "", 6480, 1740, 2460, 720, vbRed);
     lblSideLength_->setWordWrap(true);
@@ -92,7 +92,12 @@ void frmComplex::GraphMandelbrotSet()
 
 void frmComplex::ShowViewInfo()
 {
-    lblCenter_->setText(CenterText(fill_.View()));
+    // A centre too long for one line breaks after "Center:", not inside
+    // the number.
+    QString center = CenterText(fill_.View());
+    if (lblCenter_->fontMetrics().horizontalAdvance(center) > lblCenter_->width() && center.startsWith("Center: "))
+        center = "Center:\n" + center.mid(8);
+    lblCenter_->setText(center);
     lblSideLength_->setText(SideLengthText(fill_.View()));
     txtDepth_->setText(QString::number(fill_.Depth()));
 }

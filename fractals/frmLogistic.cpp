@@ -5,6 +5,8 @@
 #include "platform/color_ui.h"
 #include "platform/random.h"
 
+#include <QKeyEvent>
+#include <algorithm>
 #include <cmath>
 
 frmLogistic::frmLogistic()
@@ -32,6 +34,12 @@ frmLogistic::frmLogistic()
     lblRMax_ = MakeLabel(this, "4", left + w - 2400, top + h + 60, 2400, 300, vbBlue, Qt::AlignRight | Qt::AlignTop);
     lblSelected_ = MakeLabel(this, "", left + w / 2 - 2400, top + h + 420, 4800, 300, vbRed, Qt::AlignHCenter | Qt::AlignTop);
 
+    selection_ = new QWidget(picLogistic_);
+    selection_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    selection_->setStyleSheet("border: 1px solid #808080; background: transparent;");
+    selection_->setAttribute(Qt::WA_StyledBackground);
+    selection_->hide();
+
     picLogistic_->onMouseDown = [this](int b, double x, double y) { OnMouseDown(b, x, y); };
     picLogistic_->onMouseMove = [this](int b, double x, double y) { OnMouseMove(b, x, y); };
     picLogistic_->onMouseUp = [this](int b, double x, double y) { OnMouseUp(b, x, y); };
@@ -42,6 +50,7 @@ void frmLogistic::SetUpForm()
     picLogistic_->Cls();
     ranges_ = LogisticRanges{};
     pressed_ = false;
+    selection_->hide();
     CentreOnScreen();
     ShowModeless();
     repaint();
@@ -65,24 +74,62 @@ void frmLogistic::DrawBifurcation()
     ++drawings_;
 }
 
-void frmLogistic::OnMouseDown(int, double x, double y)
+void frmLogistic::OnMouseDown(int button, double x, double y)
 {
+    if (button == Qt::RightButton) {
+        pressed_ = false;
+        selection_->hide();
+        ShowOriginalRanges();
+        return;
+    }
     pressX_ = static_cast<float>(x);
     pressY_ = static_cast<float>(y);
     pressed_ = true;
+    selection_->setGeometry(int(x), int(y), 1, 1);
+    selection_->show();
 }
 
 void frmLogistic::OnMouseMove(int, double x, double y)
 {
     lblSelected_->setText(LogisticPointText(ranges_, x, y));
+    if (pressed_) {
+        const QRect pic = picLogistic_->rect();
+        const QPoint corner(std::clamp(int(x), 0, pic.width() - 1), std::clamp(int(y), 0, pic.height() - 1));
+        selection_->setGeometry(QRect(QPoint(int(pressX_), int(pressY_)), corner).normalized());
+    }
 }
 
-void frmLogistic::OnMouseUp(int, double x, double y)
+void frmLogistic::OnMouseUp(int button, double x, double y)
 {
     // Each press zooms once: a second button let go later brings no new rectangle.
-    if (!pressed_)
+    if (!pressed_ || button == Qt::RightButton)
         return;
     pressed_ = false;
+    selection_->hide();
     if (ZoomLogistic(ranges_, pressX_, pressY_, x, y))
         DrawBifurcation();
+}
+
+void frmLogistic::ShowOriginalRanges()
+{
+    const LogisticRanges whole;
+    if (ranges_.xMin == whole.xMin && ranges_.xMax == whole.xMax && ranges_.rMin == whole.rMin &&
+        ranges_.rMax == whole.rMax)
+        return;
+    ranges_ = whole;
+    DrawBifurcation();
+}
+
+void frmLogistic::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() != Qt::Key_Escape) {
+        ActivityWindow::keyPressEvent(e);
+        return;
+    }
+    if (pressed_) {
+        pressed_ = false;
+        selection_->hide();
+        return;
+    }
+    ShowOriginalRanges();
 }

@@ -95,6 +95,8 @@ void frmPentagram::SetOptions()
     optDelay_[0]->setChecked(true);
     ++generation_;
     tmrDraw_.stop();
+    if (!isVisible())
+        CentreOnScreen(); // like every other window; an open one stays where the user put it
     ShowModeless();
     repaint();
     picPentagram_->Cls();

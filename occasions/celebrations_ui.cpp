@@ -41,13 +41,14 @@ void ShowUpcomingCelebrations(const QDate &day, bool announce)
         ShowMessage("No celebrations listed for the next two weeks!", mbOK);
 }
 
-void ShowGeeWhizFactsForDay(const QDate &day, bool announce)
+bool ShowGeeWhizFactsForDay(const QDate &day, bool announce)
 {
     const QString text = GeeWhizText(ReadRegister(), day);
     if (!text.isEmpty())
-        TheWindow<frmOccasions>().ShowGeeWhizFacts(text);
-    else if (announce)
+        return TheWindow<frmOccasions>().ShowGeeWhizFacts(text);
+    if (announce)
         ShowMessage("No \"Gee Whiz\" facts for today!", mbOK);
+    return true;
 }
 
 void ShowGeeWhizFactsForMonth()
@@ -65,7 +66,9 @@ void ShowGeeWhizFactsForMonth()
             continue;
         if (ProgramEnding())
             return;
-        ShowGeeWhizFactsForDay(day, false);
+        // Close goes on to the next day; Esc or the close box ends the month.
+        if (!ShowGeeWhizFactsForDay(day, false))
+            return;
     }
     ShowMessage("That's all!", mbOK);
 }

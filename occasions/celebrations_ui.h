@@ -5,6 +5,8 @@
 #include <QDate>
 
 void ShowCelebrationsForDay(const QDate &day, bool announce);
-void ShowGeeWhizFactsForDay(const QDate &day, bool announce);
+// False when the facts window was left by Esc or its close box rather than
+// by its Close button.
+bool ShowGeeWhizFactsForDay(const QDate &day, bool announce);
 void ShowUpcomingCelebrations(const QDate &day, bool announce);
 void ShowGeeWhizFactsForMonth();

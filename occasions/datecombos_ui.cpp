@@ -13,7 +13,7 @@ void DateCombos::Create(QWidget *parent, double left, double top)
         c->setFont(VbFont("Verdana", 9.75));
     month->setGeometry(PxRect(left, top, 900, 315));
     day->setGeometry(PxRect(left + 1020, top, 720, 315));
-    year->setGeometry(PxRect(left + 1860, top, 1335, 315));
+    year->setGeometry(PxRect(left + 1860, top, 1560, 315)); // wide enough for "Every year"
 }
 
 void DateCombos::Fill(int firstYear, int lastYear, bool everyYear)

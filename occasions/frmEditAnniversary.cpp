@@ -11,14 +11,14 @@ frmEditAnniversary::frmEditAnniversary(OccasionRegister &reg, const QDate &today
     auto *h = new QLabel("Husband:", this);
     h->setGeometry(PxRect(120, 240, 1335, 315));
     cmbHusband_ = new QComboBox(this);
-    cmbHusband_->setGeometry(PxRect(1560, 240, 3360, 315));
+    cmbHusband_->setGeometry(PxRect(1680, 240, 3360, 315));
     auto *w = new QLabel("Wife:", this);
     w->setGeometry(PxRect(120, 720, 1335, 315));
     cmbWife_ = new QComboBox(this);
-    cmbWife_->setGeometry(PxRect(1560, 720, 3360, 315));
+    cmbWife_->setGeometry(PxRect(1680, 720, 3360, 315));
     auto *d = new QLabel("Wedding Date:", this);
     d->setGeometry(PxRect(120, 1200, 1455, 315));
-    dates_.Create(this, 1560, 1200);
+    dates_.Create(this, 1680, 1200); // clear of "Wedding Date:"
     btnOK_ = new QPushButton("OK", this);
     btnOK_->setDefault(true);
     btnOK_->setGeometry(PxRect(840, 2040, 1455, 405));

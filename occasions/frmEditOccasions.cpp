@@ -131,9 +131,16 @@ void frmEditOccasions::Act(int column, int kind)
         if (ShowMessage(question, mbYesNo) != idYes)
             return;
         if (column == 0) {
-            const int index = reg_.PersonIndex(key);
-            if (index >= 0)
-                reg_.people.erase(reg_.people.begin() + index);
+            // A person's anniversaries go with them, or both stay: an
+            // anniversary never names someone who is not in the register.
+            const int count = reg_.AnniversariesNaming(key);
+            if (count > 0) {
+                const QString also = count == 1 ? QString("1 anniversary. Delete it too?")
+                                                : QString("%1 anniversaries. Delete them too?").arg(count);
+                if (ShowMessage(reg_.PersonName(key) + " is part of " + also, mbYesNo) != idYes)
+                    return;
+            }
+            reg_.DeletePersonAndAnniversaries(key);
         } else if (column == 1) {
             reg_.anniversaries.erase(reg_.anniversaries.begin() + key);
         } else {

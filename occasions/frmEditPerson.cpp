@@ -35,9 +35,9 @@ frmEditPerson::frmEditPerson(OccasionRegister &reg, const QDate &today) : reg_(r
     chkGeeWhiz_->setGeometry(PxRect(600, 2880, 4200, 285));
     btnOK_ = new QPushButton("OK", this);
     btnOK_->setDefault(true);
-    btnOK_->setGeometry(PxRect(960, 3240, 1455, 405));
+    btnOK_->setGeometry(PxRect(960, 3210, 1455, 375));
     btnCancel_ = new QPushButton("Cancel", this);
-    btnCancel_->setGeometry(PxRect(2880, 3240, 1455, 405));
+    btnCancel_->setGeometry(PxRect(2880, 3210, 1455, 375));
     connect(btnOK_, &QPushButton::clicked, this, [this] {
         if (TakeOK())
             accept();

@@ -5,7 +5,10 @@
 #include "platform/random.h"
 #include "shell/startup.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -38,9 +41,12 @@ frmOccasions::frmOccasions()
     rtxtGeeWhiz_->setFont(VbFont("Verdana", 10));
     btnClose_ = new QPushButton("Close", this);
     btnClose_->setFont(VbFont("Verdana", 12, true));
-    btnClose_->setGeometry(PxRect(2970, 3420, 1575, 390));
+    btnClose_->setGeometry(PxRect(2970, 3420, 1575, 345)); // clear of the bottom edge
     btnClose_->setDefault(true);
-    connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnClose_, &QPushButton::clicked, this, [this] {
+        closedByButton_ = true;
+        close();
+    });
     tmrColor_.setInterval(1000);
     connect(&tmrColor_, &StepTimer::timeout, this, [this] {
         colorIndex_ = (colorIndex_ + 20) % 256;
@@ -51,11 +57,25 @@ frmOccasions::frmOccasions()
 
 void frmOccasions::keyPressEvent(QKeyEvent *e)
 {
-    // Esc closes every mode (the greeting has no Close button to press).
-    if (e->key() == Qt::Key_Escape)
+    // Esc closes every mode. The greeting has no Close button to press, so
+    // Return, keypad Enter and Space close it too; in the text modes Return
+    // presses Close, the Enter button.
+    const bool greeting = lblMajor_->isVisible();
+    const int key = e->key();
+    if (key == Qt::Key_Escape ||
+        (greeting && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)))
         close();
     else
         ActivityWindow::keyPressEvent(e);
+}
+
+void frmOccasions::mousePressEvent(QMouseEvent *e)
+{
+    // A click anywhere on a greeting closes it.
+    if (lblMajor_->isVisible())
+        close();
+    else
+        ActivityWindow::mousePressEvent(e);
 }
 
 void frmOccasions::Reset()
@@ -66,6 +86,8 @@ void frmOccasions::Reset()
     rtxtGeeWhiz_->hide();
     btnClose_->hide();
     tmrColor_.stop();
+    closedByButton_ = false;
+    setToolTip(QString());
 }
 
 void frmOccasions::Recolour()
@@ -82,6 +104,8 @@ void frmOccasions::ShowMajorCelebration(const QString &text, const QString &font
     Reset();
     colorIndex_ = RandomInt(256);
     lblMajor_->setFont(VbFont(fontName, 48, true));
+    // The greeting has no button; the pointer says how it ends.
+    setToolTip("Click, or press Enter, Space or Esc, to close");
     lblMajor_->setText(text);
     const int width = Px(6960);
     const int height = lblMajor_->heightForWidth(width);
@@ -102,6 +126,8 @@ void frmOccasions::ShowText(const QString &caption, const QString &text)
     rtxtGeeWhiz_->show();
     btnClose_->show();
     rtxtGeeWhiz_->setPlainText(QString(text).replace("\r\n", "\n"));
+    // Close has the focus, so Return and Space press it.
+    btnClose_->setFocus();
     CentreOnScreen();
 }
 
@@ -113,10 +139,10 @@ void frmOccasions::ShowUpcoming(const QString &text)
     ShowModal();
 }
 
-void frmOccasions::ShowGeeWhizFacts(const QString &text)
+bool frmOccasions::ShowGeeWhizFacts(const QString &text)
 {
     if (Observed("\"Gee Whiz\" Age Facts of the Day", text, QString()))
-        return;
+        return true;
     ShowText("\"Gee Whiz\" Age Facts of the Day", text);
     // Every "~" stands for pi, shown in a font that has the letter.
     QTextDocument *doc = rtxtGeeWhiz_->document();
@@ -125,5 +151,13 @@ void frmOccasions::ShowGeeWhizFacts(const QString &text)
     for (QTextCursor c = doc->find("~"); !c.isNull(); c = doc->find("~", c)) {
         c.insertText(SymbolGlyph("Symbol", 'p'), pi);
     }
+    // Every line keeps the text's own spacing, so the taller pi does not
+    // push the lines apart.
+    QTextBlockFormat spacing;
+    spacing.setLineHeight(QFontMetrics(rtxtGeeWhiz_->font()).lineSpacing(), QTextBlockFormat::FixedHeight);
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(spacing);
     ShowModal();
+    return closedByButton_;
 }

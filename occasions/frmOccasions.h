@@ -17,7 +17,9 @@ public:
     frmOccasions();
     void ShowMajorCelebration(const QString &text, const QString &fontName);
     void ShowUpcoming(const QString &text);
-    void ShowGeeWhizFacts(const QString &text);
+    // Returns true when the Close button closed the window (the month of
+    // facts goes on to the next day), false for Esc or the close box.
+    bool ShowGeeWhizFacts(const QString &text);
 
     QLabel *Greeting() const { return lblMajor_; }
     QTextEdit *TextView() const { return rtxtGeeWhiz_; }
@@ -26,6 +28,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
 
 private:
     void Reset();
@@ -37,6 +40,7 @@ private:
     QPushButton *btnClose_;
     StepTimer tmrColor_;
     int colorIndex_ = 0;
+    bool closedByButton_ = false;
 };
 
 // Tests: while one of these lives, the celebration windows are not shown;

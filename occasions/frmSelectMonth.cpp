@@ -38,9 +38,9 @@ frmSelectMonth::frmSelectMonth() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFi
     cmbYear_->setGeometry(PxRect(2400, 960, 1215, 360));
     auto *ok = new QPushButton("OK", this);
     ok->setDefault(true);
-    ok->setGeometry(PxRect(840, 1560, 1215, 420));
+    ok->setGeometry(PxRect(840, 1500, 1215, 420));
     auto *cancel = new QPushButton("Cancel", this);
-    cancel->setGeometry(PxRect(2520, 1560, 1215, 420));
+    cancel->setGeometry(PxRect(2520, 1500, 1215, 420));
     connect(ok, &QPushButton::clicked, this, [this] {
         result_ = cmbMonth_->currentText() + " " + cmbYear_->currentText();
         accept();

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <algorithm>
 
 const QStringList &MonthAbbreviations()
 {
@@ -241,4 +242,19 @@ OccasionRegister ReadOccasions(QString *report)
 bool SaveOccasions(const OccasionRegister &reg, QString *error)
 {
     return WriteFileAtomically(OccasionFilePath(), SerializeOccasions(reg), error);
+}
+
+int OccasionRegister::AnniversariesNaming(int number) const
+{
+    return static_cast<int>(std::count_if(anniversaries.begin(), anniversaries.end(), [number](const Anniversary &a) {
+        return a.husband == number || a.wife == number;
+    }));
+}
+
+void OccasionRegister::DeletePersonAndAnniversaries(int number)
+{
+    const int index = PersonIndex(number);
+    if (index >= 0)
+        people.erase(people.begin() + index);
+    std::erase_if(anniversaries, [number](const Anniversary &a) { return a.husband == number || a.wife == number; });
 }

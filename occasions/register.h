@@ -43,6 +43,11 @@ struct OccasionRegister {
     // The number for a new person: one more than any number a person or an
     // anniversary uses, so a deleted person's number is never given again.
     int NextPersonNumber() const;
+    // How many anniversaries name the person as husband or wife.
+    int AnniversariesNaming(int number) const;
+    // Removes the person (the last with that number) and every anniversary
+    // that names them.
+    void DeletePersonAndAnniversaries(int number);
 };
 
 // "05 Mar 1970" and back (English month abbreviations whatever the locale).

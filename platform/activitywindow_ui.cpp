@@ -6,11 +6,68 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
+
+namespace {
+bool IsReturnKey(const QKeyEvent *k)
+{
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+           (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+class ButtonKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !IsReturnKey(static_cast<QKeyEvent *>(event)))
+            return false;
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || button->window()->focusWidget() != button || !button->isVisible() || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+std::function<void(const QString &)> g_helpOpener;
+} // namespace
+
+void InstallButtonKeys()
+{
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    installed = true;
+    qApp->installEventFilter(new ButtonKeys(qApp));
+}
+
+void SetHelpOpener(std::function<void(const QString &topic)> opener) { g_helpOpener = std::move(opener); }
 
 ActivityWindow::ActivityWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    InstallButtonKeys();
+}
+
+void ActivityWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (IsReturnKey(e)) {
+        for (QPushButton *b : findChildren<QPushButton *>())
+            if (b->isDefault() && b->isVisible() && b->isEnabled()) {
+                b->click();
+                return;
+            }
+    } else if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier && !helpTopic_.isEmpty() && g_helpOpener) {
+        g_helpOpener(helpTopic_);
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void ActivityWindow::SetOuterSizeTwips(double width, double height, bool fixed)

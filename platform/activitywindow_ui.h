@@ -26,13 +26,32 @@ public:
     // Shows the window modally and returns when it has been hidden.
     void ShowModal();
 
+    // The help topic F1 opens ("" for none). Each activity names its own.
+    void SetHelpTopic(const QString &topic) { helpTopic_ = topic; }
+    QString HelpTopic() const { return helpTopic_; }
+
 signals:
     void hidden();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
     void hideEvent(QHideEvent *e) override;
+    // Return and keypad Enter that no control took press the window's
+    // default (Enter) button; F1 opens the help topic. Subclasses that
+    // handle keys themselves pass the rest on here.
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    QString helpTopic_;
 };
+
+// Return and keypad Enter press the push button that has the focus, in
+// every window and dialog of the program. Installed once for the whole
+// application; every window's constructor makes sure it is.
+void InstallButtonKeys();
+
+// How F1 opens a help topic (the help window registers itself at startup).
+void SetHelpOpener(std::function<void(const QString &topic)> opener);
 
 // A flag that keeps a handler from being entered again while its own wait
 // runs. `if (!guard) return;` after constructing it.

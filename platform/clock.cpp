@@ -8,6 +8,7 @@
 #include <QTime>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 int DelayCount = 0;
@@ -36,8 +37,20 @@ float ClockReading()
 
 QDate Today()
 {
-    const QDate fixed = QDate::fromString(qEnvironmentVariable("QUILLORY_TODAY"), Qt::ISODate);
-    return fixed.isValid() ? fixed : QDate::currentDate();
+    const QString wanted = qEnvironmentVariable("QUILLORY_TODAY");
+    const QDate fixed = QDate::fromString(wanted, Qt::ISODate);
+    if (fixed.isValid())
+        return fixed;
+    if (!wanted.isEmpty()) {
+        // Said once per value, so a mistyped date does not pass unnoticed.
+        static QString reported;
+        if (reported != wanted) {
+            reported = wanted;
+            std::fprintf(stderr, "QUILLORY_TODAY=%s is not a date (yyyy-mm-dd); using today's date.\n",
+                         qPrintable(wanted));
+        }
+    }
+    return QDate::currentDate();
 }
 
 float SecondsSince(float start)

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLocale>
 
 frmAbout::frmAbout()
@@ -39,3 +40,19 @@ void frmAbout::SetUpForm()
     CentreOnScreen();
     ShowModeless();
 }
+
+void frmAbout::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        close();
+        break;
+    default:
+        ActivityWindow::keyPressEvent(e);
+    }
+}
+
+void frmAbout::mousePressEvent(QMouseEvent *) { close(); }

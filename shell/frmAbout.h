@@ -12,6 +12,11 @@ public:
     void SetUpForm();
     QString BuildText() const { return lblBuild_->text(); }
 
+protected:
+    // Return, Space, Esc or a click close the window.
+    void keyPressEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+
 private:
     QLabel *lblBuild_;
 };

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 frmMenu *g_menu = nullptr;
@@ -190,6 +191,7 @@ void frmMenu::Perform(const MenuModel::Action &action)
                 Unload();
             return;
         }
+        FitItemsInWindow();
         break;
     }
     case Kind::LaunchItem:
@@ -264,6 +266,18 @@ void frmMenu::keyPressEvent(QKeyEvent *e)
         key = e->text().at(0);
     }
     Perform(model_.KeyPress(key));
+}
+
+void frmMenu::FitItemsInWindow()
+{
+    // A long category (Other Games has eleven items) would run past the
+    // bottom edge: the window grows until its last item shows whole.
+    double lowest = 0;
+    for (const MenuModel::Label &item : model_.Items())
+        lowest = std::max(lowest, item.targetY + 315);
+    const int needed = Px(lowest + 120);
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void frmMenu::resizeEvent(QResizeEvent *e)

@@ -48,6 +48,7 @@ private:
     void Unload();
     QLabel *MakeLabel(bool item);
     void UpdateWindowSize();
+    void FitItemsInWindow();
 
     MenuModel model_;
     StepTimer tmrMove_;

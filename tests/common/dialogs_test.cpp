@@ -1,5 +1,7 @@
 #include "common/dialogs.h"
 #include "common/dialogs_ui.h"
+#include "common/halloffame.h"
+#include "tests/support/testsupport.h"
 #include "platform/units.h"
 
 #include <QApplication>
@@ -169,6 +171,21 @@ TEST(InputWindow, OkCancelAndEmpty)
         WhenDialogShows([&](QDialog *d) { QTest::keyClick(d, Qt::Key_Escape); });
         EXPECT_EQ(input2.GetInput("Name?", "x"), "cancel");
     }
+}
+
+TEST(InputWindow, TypingStopsAtTheLimit)
+{
+    frmInput input;
+    WhenDialogShows([&](QDialog *) {
+        QTest::keyClicks(input.InputBox(), "abcdefg");
+        input.OKButton()->click();
+    });
+    EXPECT_EQ(input.GetInput("Name?", "", 5), "abcde");
+    // The halls of fame ask with their name limit.
+    ScopedDialogResponder r(AnswerEverything(idOK, "Ada"));
+    AskFameName();
+    ASSERT_EQ(r.Seen().size(), 1u);
+    EXPECT_EQ(r.Seen()[0].maxLength, FameNameMaxLength);
 }
 
 TEST(ListWindow, FirstSortedEntrySelected)

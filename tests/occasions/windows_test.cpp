@@ -110,24 +110,96 @@ TEST(OccasionMonth, EveryValidDayOnceThenThatsAll)
     SetSelectMonthAnswerForTests({});
 }
 
-TEST(OccasionEditor, AddDeleteAddNeverReusesANumber)
+TEST(OccasionMonth, CloseGoesOnEscEndsTheMonth)
 {
+    // An empty register in December: the Christmas countdown speaks on
+    // every day up to the 24th. Close on the 1st, Esc on the 2nd.
     TempAppFolder folder;
-    folder.Write("occasion.txt", kRegister);
+    ScopedDialogResponder messages(AnswerEverything());
+    SetSelectMonthAnswerForTests([] { return QString("Dec 2026"); });
+    frmOccasions &w = TheWindow<frmOccasions>();
+    QStringList days;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!w.isVisible() || !w.CloseButton()->isVisible())
+            return;
+        const QString text = w.TextView()->toPlainText();
+        if (!days.isEmpty() && text.startsWith(days.back()))
+            return;
+        days << text.section(':', 0, 0);
+        if (days.size() == 1)
+            w.CloseButton()->click();
+        else
+            QTest::keyClick(w.CloseButton(), Qt::Key_Escape);
+    });
+    poll.start();
+    ShowGeeWhizFactsForMonth();
+    poll.stop();
+    SetSelectMonthAnswerForTests({});
+    EXPECT_EQ(days, (QStringList{"\"Gee Whiz\" facts for December 1, 2026", "\"Gee Whiz\" facts for December 2, 2026"}));
+    // The first message only: no "That's all!" after leaving.
+    ASSERT_EQ(messages.Seen().size(), 1u);
+    EXPECT_TRUE(messages.Seen()[0].text.startsWith("The \"Gee Whiz\" facts will be shown"));
+}
+
+TEST(OccasionEditor, DeletingAPersonAsksAboutTheirAnniversaries)
+{
+    struct Case {
+        const char *what;
+        std::vector<int> answers; // "Are you sure ...?", then the anniversary question
+        QStringList people, anniversaries;
+    };
+    const Case cases[] = {
+        {"both deleted", {idYes, idYes}, {"Ann (F, 05 Mar 1970)"}, {}},
+        {"both kept", {idYes, idNo}, {"Ann (F, 05 Mar 1970)", "Bob (M, 17 Aug 1968)"},
+         {"05 Mar 1992:", "Bob and Ann"}},
+        {"not sure", {idNo}, {"Ann (F, 05 Mar 1970)", "Bob (M, 17 Aug 1968)"}, {"05 Mar 1992:", "Bob and Ann"}},
+    };
+    for (const Case &c : cases) {
+        TempAppFolder folder;
+        folder.Write("occasion.txt", kRegister);
+        frmEditOccasions &editor = TheWindow<frmEditOccasions>();
+        editor.SetUpForm();
+        std::size_t asked = 0;
+        ScopedDialogResponder answers([&](const DialogRequest &) {
+            DialogAnswer a;
+            a.code = asked < c.answers.size() ? c.answers[asked] : idCancel;
+            ++asked;
+            return a;
+        });
+        editor.People()->setCurrentRow(1); // sorted: Ann, Bob
+        ASSERT_EQ(editor.People()->currentItem()->text(), "Bob (M, 17 Aug 1968)");
+        editor.Button(0, 2)->click();
+        ASSERT_EQ(answers.Seen().size(), c.answers.size()) << c.what;
+        EXPECT_EQ(answers.Seen()[0].text, "Are you sure you want to delete Bob?");
+        if (c.answers.size() > 1) {
+            EXPECT_EQ(answers.Seen()[1].text, "Bob is part of 1 anniversary. Delete it too?");
+            EXPECT_EQ(answers.Seen()[1].buttons, mbYesNo);
+        }
+        QStringList people, anniversaries;
+        for (int i = 0; i < editor.People()->count(); ++i)
+            people << editor.People()->item(i)->text();
+        for (int i = 0; i < editor.Anniversaries()->count(); ++i)
+            anniversaries << editor.Anniversaries()->item(i)->text();
+        EXPECT_EQ(people, c.people) << c.what;
+        EXPECT_EQ(anniversaries, c.anniversaries) << c.what;
+        // What the window shows is what the file holds.
+        const OccasionRegister saved = ReadOccasions();
+        EXPECT_EQ(int(saved.people.size()), c.people.size()) << c.what;
+        EXPECT_EQ(int(saved.anniversaries.size()) * 2, c.anniversaries.size()) << c.what;
+        editor.close();
+    }
+}
+
+TEST(OccasionEditor, AddedPersonNeverTakesANumberAnAnniversaryNames)
+{
+    // A file whose anniversary names a person no longer in the register.
+    TempAppFolder folder;
+    folder.Write("occasion.txt", "1     05 Mar 1970 Fyyy Ann\r\n\r\n2     1     05 Mar 1992\r\n\r\n\r\n");
     frmEditOccasions &editor = TheWindow<frmEditOccasions>();
     editor.SetUpForm();
-    ASSERT_EQ(editor.People()->count(), 2);
-    EXPECT_EQ(editor.Anniversaries()->count(), 2);
-    EXPECT_EQ(editor.Occasions()->item(0)->text(), "09 Mar every year");
-
-    // Delete Bob (number 2, the highest), confirming.
-    ScopedDialogResponder yes(AnswerEverything(idYes));
-    editor.People()->setCurrentRow(1); // sorted: Ann, Bob
-    ASSERT_EQ(editor.People()->currentItem()->text(), "Bob (M, 17 Aug 1968)");
-    editor.Button(0, 2)->click();
-    EXPECT_EQ(yes.Seen().back().text, "Are you sure you want to delete Bob?");
     EXPECT_EQ(editor.Anniversaries()->item(1)->text(), "????? and Ann");
-
     // Add Cy: the dialog is filled in and confirmed by the hook.
     frmEditOccasions::dialogHookForTests = [](QDialog *d) {
         auto *p = qobject_cast<frmEditPerson *>(d);
@@ -141,7 +213,7 @@ TEST(OccasionEditor, AddDeleteAddNeverReusesANumber)
     frmEditOccasions::dialogHookForTests = nullptr;
     const Person &cy = editor.Register().people.back();
     EXPECT_EQ(cy.name, "Cy");
-    EXPECT_EQ(cy.number, 3); // not Bob's 2, which the anniversary still names
+    EXPECT_EQ(cy.number, 3); // not 2, which the anniversary still names
     EXPECT_EQ(editor.Anniversaries()->item(1)->text(), "????? and Ann");
     EXPECT_TRUE(folder.Read("occasion.txt").startsWith("1     05 Mar 1970 Fyyy Ann\r\n3     03 Feb 2001 Myyy Cy\r\n"));
     editor.close();
