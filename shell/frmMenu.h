@@ -1,6 +1,7 @@
 #pragma once
 // The animated menu window, the startup window of the program.
 #include "platform/activitywindow_ui.h"
+#include "shell/commandline.h"
 #include "shell/menumodel.h"
 
 #include <QLabel>
@@ -62,8 +63,6 @@ bool MenuWindowExists();
 
 // Startup and the main loop: returns the program's exit code.
 int RunQuillory(QApplication &app);
-// True when the arguments hold "-o" anywhere, in either case.
-bool HasOccasionsOnlySwitch(const QStringList &arguments);
 // Steps after InitializeProgram: the day's windows, then the "-o" check.
 // Returns false when the program must end here.
 bool ShowStartupWindowsAndContinue(const QStringList &arguments, const QDate &today);
