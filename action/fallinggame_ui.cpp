@@ -4,7 +4,7 @@
 #include "common/halloffame_ui.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "shell/startup.h"
+#include "platform/tables.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

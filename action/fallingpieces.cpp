@@ -1,6 +1,6 @@
 #include "action/fallingpieces.h"
 
-#include "shell/startup.h"
+#include "platform/tables.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-// A piece of the catalogue (shell/startup.h) at a rotation and a place: the
+// A piece of the catalogue (platform/tables.h) at a rotation and a place: the
 // origin's column and row (upright well) or strip column and depth (Welltris).
 struct FallingPiece {
     int piece = 0;

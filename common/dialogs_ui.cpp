@@ -5,7 +5,7 @@
 #include "platform/activitywindow_ui.h"
 #include "platform/color_ui.h"
 #include "platform/fonts_ui.h"
-#include "shell/artwork_ui.h"
+#include "platform/artwork_ui.h"
 
 #include <QApplication>
 #include <QKeyEvent>

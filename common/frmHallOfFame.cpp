@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "platform/color_ui.h"
 #include "platform/fonts_ui.h"
-#include "shell/startup.h"
+#include "platform/tables.h"
 
 #include <QKeyEvent>
 

@@ -4,7 +4,7 @@
 #include "common/settings.h"
 #include "platform/color_ui.h"
 #include "platform/fonts_ui.h"
-#include "shell/startup.h"
+#include "platform/folders.h"
 
 #include <QKeyEvent>
 
@@ -60,7 +60,7 @@ void frmHelp::ShowHelpFile(const QString &path)
 
 void ShowHelp(const QString &topic)
 {
-    const QString path = AppPath(topic + ".rtf");
+    const QString path = ContentPath(topic + ".rtf");
     if (FileExists(path))
         TheWindow<frmHelp>().ShowHelpFile(path);
     else

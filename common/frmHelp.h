@@ -27,5 +27,5 @@ private:
     QPushButton *btnClose_;
 };
 
-// Shows the help topic "<topic>.rtf" of the program folder, or says that it is missing.
+// Shows the help topic "<topic>.rtf" of the content folder, or says that it is missing.
 void ShowHelp(const QString &topic);

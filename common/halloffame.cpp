@@ -3,7 +3,7 @@
 #include "common/dialogs.h"
 #include "common/files.h"
 #include "common/textutil.h"
-#include "shell/startup.h"
+#include "platform/folders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -338,7 +338,7 @@ QString DamagedFameCopyPath() { return gDamagedCopy; }
 FameLoad LoadHallsOfFame()
 {
     FameLoad load;
-    const QString path = AppPath(FameFileName);
+    const QString path = DataPath(FameFileName);
     if (!QFileInfo::exists(path)) {
         WriteTextLines(path, QStringList() << FameMarkerLine);
         load.created = true;
@@ -379,7 +379,7 @@ FameLoad LoadHallsOfFame()
 bool SaveHallsOfFame(const std::vector<FameHall> &halls)
 {
     QString error;
-    const QString path = AppPath(FameFileName);
+    const QString path = DataPath(FameFileName);
     if (WriteFileAtomically(path, FormatFameFile(halls), &error))
         return true;
     ShowMessage("Sorry!  The halls of fame file " + path + " could not be saved: " + error);

@@ -98,7 +98,7 @@ FameAddResult AddScoreToHalls(std::vector<FameHall> &halls, const QString &categ
 QString AskFameName();
 QString &LastFameName();
 
-// The halls file of the program folder.
+// The halls file of the data folder.
 struct FameLoad {
     std::vector<FameHall> halls;
     bool created = false;  // the file was missing and has been created

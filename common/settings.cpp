@@ -4,7 +4,7 @@
 #include "common/files.h"
 #include "common/textutil.h"
 #include "platform/random.h"
-#include "shell/startup.h"
+#include "platform/folders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,15 +26,15 @@ const char *const kSettingsTemp = "NewIni.ini";
 // Creates the settings file empty when it is missing.
 void EnsureSettingsFile()
 {
-    const QString path = AppPath(kSettingsFile);
+    const QString path = DataPath(kSettingsFile);
     if (!QFileInfo::exists(path))
-        WriteFileAtomically(path, QByteArray(), nullptr, AppPath(kSettingsTemp));
+        WriteFileAtomically(path, QByteArray(), nullptr, DataPath(kSettingsTemp));
 }
 
 QStringList SettingsLines()
 {
     EnsureSettingsFile();
-    return ReadTextLines(AppPath(kSettingsFile)).value_or(QStringList());
+    return ReadTextLines(DataPath(kSettingsFile)).value_or(QStringList());
 }
 } // namespace
 
@@ -51,14 +51,22 @@ bool FileExists(const QString &path)
 
 QStringList FilesWithExtension(const QString &extension)
 {
-    std::vector<QString> names = ListFolderFileNames(AppFolder);
+    // The user's own files and the shipped ones; in the build tree both
+    // folders are one.
+    std::vector<QString> names = ListFolderFileNames(DataFolder());
+    if (ContentFolder() != DataFolder())
+        for (const QString &name : ListFolderFileNames(ContentFolder()))
+            names.push_back(name);
     std::stable_sort(names.begin(), names.end(),
                      [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     const QString upperExt = extension.toUpper();
     QStringList offered;
     for (const QString &name : names) {
-        if (name.size() > extension.size() && name.toUpper().endsWith(upperExt))
-            offered << name.left(name.size() - extension.size());
+        if (name.size() > extension.size() && name.toUpper().endsWith(upperExt)) {
+            const QString shown = name.left(name.size() - extension.size());
+            if (!offered.contains(shown))
+                offered << shown;
+        }
     }
     return offered;
 }
@@ -105,8 +113,8 @@ void WriteSetting(const QString &key, const QString &value)
 {
     const QStringList lines = LinesWithSetting(SettingsLines(), key, value);
     QString error;
-    if (!WriteFileAtomically(AppPath(kSettingsFile), JoinTextLines(lines), &error, AppPath(kSettingsTemp)))
-        ShowMessage("Sorry!  The settings file " + AppPath(kSettingsFile) + " could not be saved: " + error);
+    if (!WriteFileAtomically(DataPath(kSettingsFile), JoinTextLines(lines), &error, DataPath(kSettingsTemp)))
+        ShowMessage("Sorry!  The settings file " + DataPath(kSettingsFile) + " could not be saved: " + error);
 }
 
 QStringList ParseWordList(const QByteArray &bytes)
@@ -133,8 +141,8 @@ bool LoadWordLists()
     if (gBusyHook)
         gBusyHook(true);
     ++gWordListLoads;
-    const QString dictPath = AppPath("dictnary.txt");
-    const QString miniPath = AppPath("minid.txt");
+    const QString dictPath = ContentPath("dictnary.txt");
+    const QString miniPath = ContentPath("minid.txt");
     const std::optional<QByteArray> dict = ReadWholeFile(dictPath);
     const std::optional<QByteArray> mini = dict ? ReadWholeFile(miniPath) : std::nullopt;
     if (gBusyHook)

@@ -1,6 +1,7 @@
 #pragma once
-// The program folder's files: existence, choosing a file by its extension,
-// the settings file "Quillory.ini" and the two shared word lists.
+// The program's files: existence, choosing a file by its extension, the
+// settings file "Quillory.ini" (in the data folder) and the two shared word
+// lists (in the content folder).
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -8,9 +9,11 @@
 // True when the file can be opened for reading (a folder or a bad path is missing).
 bool FileExists(const QString &path);
 
-// Offers the program folder's files whose names end with `extension` (any
-// case), sorted without regard to case, and returns the chosen name without
-// the extension; "" for Cancel or when there is no such file.
+// Offers the files whose names end with `extension` (any case), the user's
+// from the data folder and the shipped ones from the content folder, each
+// name once, sorted without regard to case, and returns the chosen name
+// without the extension; "" for Cancel or when there is no such file. Open
+// the chosen file with UserOrContentPath (platform/folders.h).
 QString ChooseFileByExtension(const QString &extension, const QString &prompt);
 // The names ChooseFileByExtension offers, in the order offered.
 QStringList FilesWithExtension(const QString &extension);

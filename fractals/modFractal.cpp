@@ -1,6 +1,6 @@
 #include "fractals/modFractal.h"
 
-#include "shell/startup.h"
+#include "platform/tables.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "platform/color_ui.h"
 #include "platform/fonts_ui.h"
 #include "platform/random.h"
-#include "shell/startup.h"
+#include "platform/tables.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

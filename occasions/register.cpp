@@ -1,7 +1,7 @@
 #include "occasions/register.h"
 
 #include "common/files.h"
-#include "shell/startup.h"
+#include "platform/folders.h"
 
 #include <QFile>
 #include <QSet>
@@ -209,7 +209,7 @@ QStringList OccasionListTexts(const OtherOccasion &o)
     return {when, o.text};
 }
 
-QString OccasionFilePath() { return AppPath("occasion.txt"); }
+QString OccasionFilePath() { return DataPath("occasion.txt"); }
 
 OccasionRegister ReadOccasions(QString *report)
 {
@@ -221,7 +221,7 @@ OccasionRegister ReadOccasions(QString *report)
         return reg;
     // Keep the unreadable lines aside, once each, and say so once.
     static QSet<QString> reported;
-    const QString sidePath = AppPath("occasion-damaged.txt");
+    const QString sidePath = DataPath("occasion-damaged.txt");
     QStringList kept = ReadTextLines(sidePath).value_or(QStringList());
     QStringList fresh;
     for (const QString &line : reg.damagedLines)

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Quillory needs, when any is missing.
-#   install-packages.sh build   what building and testing needs
+#   install-packages.sh build   what building, testing and packaging needs
+#                               (the install test validates the desktop entry
+#                               and the AppStream file; the package needs
+#                               dpkg-shlibdeps and file)
 #   install-packages.sh run     that, and what running with sound and fonts needs
 #   install-packages.sh fuzz    that, and clang with libFuzzer for the fuzz targets
 set -euo pipefail
-build=(g++ make cmake ninja-build ccache qt6-base-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev
+build=(g++ make cmake ninja-build ccache qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgtest-dev libbenchmark-dev
        fonts-dejavu-core fonts-liberation2 fonts-dancingscript
-       gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+       gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+       file dpkg-dev desktop-file-utils appstream)
 run=()
 fuzz=(clang libclang-rt-14-dev)
 wanted=("${build[@]}")

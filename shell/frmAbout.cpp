@@ -2,7 +2,7 @@
 
 #include "platform/color_ui.h"
 #include "platform/fonts_ui.h"
-#include "shell/artwork_ui.h"
+#include "platform/artwork_ui.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -33,7 +33,7 @@ frmAbout::frmAbout()
 
 void frmAbout::SetUpForm()
 {
-    // The running executable itself: AppFolder may be its parent folder.
+    // The running executable itself: the program folder may be its parent.
     const QFileInfo exe(QCoreApplication::applicationFilePath());
     const QDateTime built = exe.lastModified();
     lblBuild_->setText("Built " + QLocale::system().toString(built, QLocale::ShortFormat));

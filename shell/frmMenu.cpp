@@ -8,7 +8,7 @@
 #include "platform/fonts_ui.h"
 #include "platform/lifecycle.h"
 #include "shell/activities_ui.h"
-#include "shell/artwork_ui.h"
+#include "platform/artwork_ui.h"
 #include "shell/catalogue.h"
 #include "shell/frmExit.h"
 #include "shell/launcher.h"
@@ -300,14 +300,6 @@ void frmMenu::closeEvent(QCloseEvent *e)
 {
     e->ignore();
     Unload();
-}
-
-bool HasOccasionsOnlySwitch(const QStringList &arguments)
-{
-    for (int i = 1; i < arguments.size(); ++i)
-        if (arguments[i].contains("-o", Qt::CaseInsensitive))
-            return true;
-    return false;
 }
 
 bool ShowStartupWindowsAndContinue(const QStringList &arguments, const QDate &today)

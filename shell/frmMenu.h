@@ -2,6 +2,7 @@
 // The animated menu window, the startup window of the program.
 #include "platform/steptimer.h"
 #include "platform/activitywindow_ui.h"
+#include "shell/commandline.h"
 #include "shell/menumodel.h"
 
 #include <QLabel>
@@ -64,8 +65,6 @@ bool MenuWindowExists();
 
 // Startup and the main loop: returns the program's exit code.
 int RunQuillory(QApplication &app);
-// True when the arguments hold "-o" anywhere, in either case.
-bool HasOccasionsOnlySwitch(const QStringList &arguments);
 // Steps after InitializeProgram: the day's windows, then the "-o" check.
 // Returns false when the program must end here.
 bool ShowStartupWindowsAndContinue(const QStringList &arguments, const QDate &today);

@@ -1,38 +1,9 @@
 #pragma once
-// Program-wide state set once at startup: the program folder, the rainbow
-// palette, the direction tables and the falling-piece catalogue.
-#include <QString>
-#include <array>
-#include <cstdint>
+// Startup: the program's folders and shared tables, set once.
+#include "platform/folders.h"
+#include "platform/tables.h"
 
-// The folder of the program's executable (no trailing separator). Every file
-// of the program is AppPath(name).
-extern QString AppFolder;
-QString AppPath(const QString &name);
-// The folder rule on its own: the executable's folder, less a final "/Source".
-QString AppFolderFor(const QString &executableFolder);
-
-// 257 colours, indexes 0 to 256, red through orange, yellow, green, light
-// blue and magenta back to red (&H00BBGGRR).
-extern std::array<std::uint32_t, 257> RainbowPalette;
-void BuildRainbowPalette();
-void BlendPaletteRange(int low, int high);
-
-// Steps to a neighbouring cell, valid for indexes -1 to 15: 0-7 the eight
-// neighbours clockwise from east (y grows downwards), 10-15 the six
-// neighbours of a hexagonal grid stored with doubled columns.
-extern const int *const DirX;
-extern const int *const DirY;
-void SetUpDirectionTables();
-
-// The falling-piece catalogue: PieceCells[coordinate 0=x 1=y][cell 0-4][rotation 0-3][piece].
-constexpr int MaxPieces = 29;
-extern int PieceCount;
-extern std::array<std::uint32_t, MaxPieces> PieceColor;
-extern std::int16_t PieceCells[2][5][4][MaxPieces];
-void BuildPieceCatalogue();
-void AddPiece(std::uint32_t color, const int (&cells)[5][2]);
-
-// Startup steps 1 to 6: seed the random numbers, set AppFolder (from the
-// running executable), build the tables and calibrate the delay. Runs once.
+// Startup steps 1 to 6: seed the random numbers, decide the content and data
+// folders (from the running executable), build the tables and calibrate the
+// delay. Runs once.
 void InitializeProgram();

@@ -1,5 +1,5 @@
 #include "action/fallingpieces.h"
-#include "shell/startup.h"
+#include "platform/tables.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -6,7 +6,7 @@
 #include "common/dialogs.h"
 #include "platform/activitywindow_ui.h"
 #include "platform/clock.h"
-#include "shell/startup.h"
+#include "platform/tables.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>

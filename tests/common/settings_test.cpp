@@ -2,6 +2,8 @@
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(Settings, KeysMatchOnlyWhenFollowedByEqualsAndTheLastLineWins)
@@ -74,6 +76,21 @@ TEST(Files, ChooseFileByExtensionOffersSortedNamesWithoutTheExtension)
     EXPECT_EQ(responder.Seen()[0].text, "Choose a slide show");
     EXPECT_EQ(ChooseFileByExtension(".rsg", "none"), "");
     EXPECT_EQ(responder.Seen().size(), 1u); // no list for no files
+}
+
+TEST(Files, ChooserListsTheUsersAndTheShippedFilesEachOnce)
+{
+    QTemporaryDir content, data;
+    ScopedProgramFolders folders({content.path(), data.path()});
+    for (const char *name : {"Shipped.RSS", "Both.rss", "only.txt"})
+        QFile(content.filePath(name)).open(QIODevice::WriteOnly);
+    for (const char *name : {"mine.rss", "Both.rss"})
+        QFile(data.filePath(name)).open(QIODevice::WriteOnly);
+    EXPECT_EQ(FilesWithExtension(".rss"), QStringList({"Both", "mine", "Shipped"}));
+    // The user's copy hides the shipped one; a shipped file is read where it lies.
+    EXPECT_EQ(UserOrContentPath("Both.rss"), data.filePath("Both.rss"));
+    EXPECT_EQ(UserOrContentPath("Shipped.RSS"), content.filePath("Shipped.RSS"));
+    EXPECT_EQ(UserOrContentPath("new.rss"), content.filePath("new.rss"));
 }
 
 TEST(WordLists, EntriesAreSplitAtLineEndsAndCommasWithoutQuotes)

@@ -1,5 +1,5 @@
 #include "fractals/modFractal.h"
-#include "shell/startup.h"
+#include "platform/tables.h"
 #include "tests/fractals/qstring_print.h"
 
 #include <gtest/gtest.h>

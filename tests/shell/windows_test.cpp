@@ -97,8 +97,9 @@ TEST(Startup, OccasionsOnlySwitch)
 
 TEST(Startup, OccasionsSwitchEndsWithoutMenu)
 {
-    // A copy of the program in a folder of its own (so no register lies
-    // beside it), on a day without facts or celebrations.
+    // A copy of the program in a folder of its own, whose user folder is a
+    // fresh one (so no register is found), on a day without facts or
+    // celebrations.
     QTemporaryDir folder;
     const QString program = folder.filePath("quillory");
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/quillory", program));
@@ -107,6 +108,7 @@ TEST(Startup, OccasionsSwitchEndsWithoutMenu)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QUILLORY_TODAY", "2026-06-16");
+        env.insert("XDG_DATA_HOME", folder.filePath("data"));
         p.setProcessEnvironment(env);
         p.start(program, {arg});
         ASSERT_TRUE(p.waitForFinished(20000)) << "the program kept running";

@@ -1,15 +1,15 @@
 #include "tests/support/testsupport.h"
 
+#include "platform/folders.h"
 #include "platform/steptimer.h"
-#include "shell/startup.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 
-TempAppFolder::TempAppFolder() : previous_(AppFolder) { AppFolder = dir_.path(); }
-TempAppFolder::~TempAppFolder() { AppFolder = previous_; }
+TempAppFolder::TempAppFolder() : previous_(CurrentFolders()) { SetProgramFolders({dir_.path(), dir_.path()}); }
+TempAppFolder::~TempAppFolder() { SetProgramFolders(previous_); }
 
 QString ShippedContentFolder() { return QCoreApplication::applicationDirPath(); }
 

@@ -1,13 +1,15 @@
 #pragma once
 // Helpers shared by the test programs.
 #include "common/dialogs.h"
+#include "platform/folders.h"
 
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
 
-// Points AppFolder at a fresh empty folder for the life of the object, so a
-// test can write the program's state files without touching real ones.
+// Points both the content and the data folder at one fresh empty folder for
+// the life of the object (as in the build tree), so a test can write the
+// program's state files without touching real ones.
 class TempAppFolder
 {
 public:
@@ -23,7 +25,22 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QString previous_;
+    ProgramFolders previous_;
+};
+
+// Makes the given content and data folders current for the life of the
+// object and puts the previous ones back afterwards.
+class ScopedProgramFolders
+{
+public:
+    explicit ScopedProgramFolders(const ProgramFolders &folders) : previous_(CurrentFolders())
+    {
+        SetProgramFolders(folders);
+    }
+    ~ScopedProgramFolders() { SetProgramFolders(previous_); }
+
+private:
+    ProgramFolders previous_;
 };
 
 // The folder the test program runs from (build/bin, where content lies).

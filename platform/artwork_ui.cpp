@@ -1,4 +1,4 @@
-#include "shell/artwork_ui.h"
+#include "platform/artwork_ui.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -26,13 +26,9 @@ QImage SmileyImage(int sizePx)
     return img;
 }
 
-QImage ProgramPicture(int sizePx)
+void PaintProgramPicture(QPainter &p, double s)
 {
-    QImage img(sizePx, sizePx, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const double s = sizePx;
     // A page with rainbow lines.
     p.setPen(QPen(QColor(80, 80, 80), std::max(1.0, s / 32)));
     p.setBrush(Qt::white);
@@ -54,6 +50,14 @@ QImage ProgramPicture(int sizePx)
     p.drawPath(feather);
     p.setPen(QPen(QColor(40, 20, 60), std::max(1.0, s / 20)));
     p.drawLine(QPointF(s * 0.42, s * 0.78), QPointF(s * 0.36, s * 0.94));
+}
+
+QImage ProgramPicture(int sizePx)
+{
+    QImage img(sizePx, sizePx, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    PaintProgramPicture(p, sizePx);
     return img;
 }
 

@@ -5,6 +5,10 @@
 #include <QImage>
 
 QImage SmileyImage(int sizePx);
-// The program's picture: a quill over a rainbow page.
+class QPainter;
+
+// The program's picture: a quill over a rainbow page, drawn into a square of
+// `size` units from the painter's origin (an image, or the scalable icon).
+void PaintProgramPicture(QPainter &painter, double size);
 QImage ProgramPicture(int sizePx = 32);
 QIcon ProgramIcon();
