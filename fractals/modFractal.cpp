@@ -32,7 +32,7 @@ constexpr int Lanes = 8;
 typedef float VFloat __attribute__((vector_size(Lanes * sizeof(float))));
 typedef std::int32_t VInt __attribute__((vector_size(Lanes * sizeof(std::int32_t))));
 
-bool AnySet(VInt v)
+inline bool AnySet(const VInt &v)
 {
     std::uint64_t words[Lanes / 2];
     std::memcpy(words, &v, sizeof words);

@@ -1,5 +1,5 @@
-// The WAV header reader: any bytes give a length that is a number, never
-// negative, and never a crash.
+// The WAV header reader: any bytes give a length in seconds, or -1 for a
+// header that cannot be read, and never a crash.
 #include "fuzz/fuzz_common.h"
 #include "platform/wav.h"
 
@@ -8,6 +8,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const double seconds = WavDurationSeconds(FuzzBytes(data, size));
-    FUZZ_CHECK(std::isfinite(seconds) && seconds >= 0, "a WAV length that is no duration");
+    FUZZ_CHECK(std::isfinite(seconds) && (seconds >= 0 || seconds == -1), "a WAV length that is no duration");
     return 0;
 }

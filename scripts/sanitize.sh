@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the program and its tests with the address and undefined-behaviour
+# sanitizers in build-asan/ and runs the whole test suite offscreen. Any
+# sanitizer report fails the run (extra arguments go to ctest).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+./scripts/install-packages.sh build
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$(nproc)"
+# A report ends the process with an error; leaks are reported at exit. The
+# suppressions name only leaks inside the system's font and graphics
+# libraries, never the program's own code.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)" "$@"
