@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the file readers (clang, libFuzzer, address and
 # undefined-behaviour sanitizers) in build-fuzz/ and runs each for SECONDS
-# (default 60) from its seed corpus in fuzz/corpus/<target>/. Prints the
+# (default 60), or only the TARGETs named after it, from its seed corpus in
+# fuzz/corpus/<target>/. Prints the
 # executions and the coverage gained per target; a crash, a hang (a run over
 # one second) or runaway memory stops that target and its input is kept in
 # fuzz/crashes/. Exits 1 when any target found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+shift || true
+only=("$@")
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 ./scripts/install-packages.sh fuzz
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -21,6 +24,9 @@ found=0
 printf '%-12s %12s %10s %8s %8s  %s\n' target executions seconds "cov at" "cov now" result
 for exe in build-fuzz/bin/fuzz_*; do
     target="${exe##*/fuzz_}"
+    if [ ${#only[@]} -gt 0 ] && [[ ! " ${only[*]} " =~ " $target " ]]; then
+        continue
+    fi
     seeds="fuzz/corpus/$target"
     work="build-fuzz/corpus/$target"
     mkdir -p "$work" "$seeds"
