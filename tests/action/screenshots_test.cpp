@@ -10,6 +10,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ TEST(Screenshots, ActionGames)
     if (ShotDir().isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
     QDir().mkpath(ShotDir());
+    HeldTimers held; // the games move on only as far as stepped here
     ScopedDialogResponder answers(AnswerEverything(idOK, "Tester"));
     // Should a game end, its halls-of-fame window is closed again.
     QTimer closer;
@@ -39,7 +41,7 @@ TEST(Screenshots, ActionGames)
     t.SetUpForm();
     t.VersionButton(5).click();
     int seen = -1, step = 0;
-    ASSERT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(StepUntil([&] {
         if (t.Counters().pieces != seen) {
             seen = t.Counters().pieces;
             // Spread the pieces over the well: 4, 2, 6, 0, 8, 3, 7, 1, 9, 5 ...
@@ -52,9 +54,9 @@ TEST(Screenshots, ActionGames)
             ++step;
         }
         return t.Counters().pieces >= 12 || t.GameOver();
-    }, 30000));
+    }));
     ASSERT_FALSE(t.GameOver());
-    ProcessEventsFor(30);
+    QCoreApplication::processEvents();
     ASSERT_TRUE(t.grab().save(ShotDir() + "/tetris.png"));
     t.close();
 
@@ -72,15 +74,15 @@ TEST(Screenshots, ActionGames)
     w.Well().FillFloor(3, 3, PieceColor[10]);
     w.Well().FillFloor(4, 3, PieceColor[10]);
     w.Well().UpdateBlockedWalls();
-    ASSERT_TRUE(WaitUntil([&] { return w.Current().row >= 8; }, 10000));
-    ProcessEventsFor(30);
+    ASSERT_TRUE(StepUntil([&] { return w.Current().row >= 8; }));
+    QCoreApplication::processEvents();
     ASSERT_TRUE(w.grab().save(ShotDir() + "/welltris.png"));
     w.close();
 
     frmPong &p = TheWindow<frmPong>();
     SetWaitScaleForTests(1); // the game's own pace, a millisecond a step
     p.StartGame(PongComputerMedium, PongComputerFast);
-    ProcessEventsFor(700);
+    StepTimers(70); // about 700 steps of the ball
     SetWaitScaleForTests(0);
     ASSERT_TRUE(p.grab().save(ShotDir() + "/pong.png"));
     p.close();

@@ -7,6 +7,7 @@
 #include "platform/activitywindow_ui.h"
 #include "tests/support/testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ QString ShotDir() { return qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR"); }
 
 void Save(QWidget &w, const QString &name)
 {
-    ProcessEventsFor(100);
+    QCoreApplication::processEvents();
     ASSERT_TRUE(w.grab().save(ShotDir() + "/" + name));
 }
 } // namespace
@@ -25,17 +26,18 @@ TEST(Screenshots, Fractals)
     if (ShotDir().isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
     QDir().mkpath(ShotDir());
+    HeldTimers held; // the drawings go on only as far as stepped here
 
     frmComplex &m = TheWindow<frmComplex>();
     m.SetUpForm();
-    ASSERT_TRUE(WaitUntil([&] { return m.Fill().Complete(); }, 30000));
+    ASSERT_TRUE(StepUntil([&] { return m.Fill().Complete(); }));
     Save(m, "mandelbrot.png");
     // The valley between the main body and the bulb on its left, deeper.
     m.Picture().onMouseDown(Qt::LeftButton, 125, 190);
     m.Picture().onMouseMove(Qt::LeftButton, 140, 190);
     m.Picture().onMouseUp(Qt::LeftButton, 140, 190);
     m.DepthBox().setText("500");
-    ASSERT_TRUE(WaitUntil([&] { return m.Fill().Complete(); }, 60000));
+    ASSERT_TRUE(StepUntil([&] { return m.Fill().Complete(); }));
     Save(m, "mandelbrot-zoom.png");
     m.close();
 
@@ -48,12 +50,12 @@ TEST(Screenshots, Fractals)
     frmPentagram &p = TheWindow<frmPentagram>();
     p.SetOptions();
     p.LevelsOption(4).click();
-    ASSERT_TRUE(WaitUntil([&] { return !p.Drawing(); }, 60000));
+    ASSERT_TRUE(StepUntil([&] { return !p.Drawing(); }));
     Save(p, "pentagram-1.png");
     p.StyleOption(1).click();
     p.ColorOption(4).click();
     p.LevelsOption(5).click();
-    ASSERT_TRUE(WaitUntil([&] { return !p.Drawing(); }, 60000));
+    ASSERT_TRUE(StepUntil([&] { return !p.Drawing(); }));
     Save(p, "pentagram-2.png");
     p.close();
 }

@@ -7,6 +7,7 @@
 #include "platform/activitywindow_ui.h"
 #include "tests/support/testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(Screenshots, Occasions)
     w.ShowGeeWhizFacts(GeeWhizText(reg, QDate(2026, 12, 21)) + "Cleo is ~ years old!\r\n");
     frmEditOccasions &editor = TheWindow<frmEditOccasions>();
     editor.SetUpForm();
-    ProcessEventsFor(200);
+    QCoreApplication::processEvents();
     editor.grab().save(qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR") + "/occasions-editor.png");
     editor.close();
 }

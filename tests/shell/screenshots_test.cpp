@@ -19,17 +19,18 @@ TEST(Screenshots, Shell)
     if (ShotDir().isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
     QDir().mkpath(ShotDir());
+    HeldTimers held; // the menu moves only as far as stepped here
     frmMenu &menu = MenuWindow();
     if (!menu.isVisible())
         menu.SetUpMenu();
     menu.Model().SetStyle(0, 2);
     menu.Model().ArrangeMainMenu();
-    ProcessEventsFor(1500);
+    StepTimers(30); // the menu's arranging moves, at 50 ms a tick
     ASSERT_TRUE(menu.grab().save(ShotDir() + "/menu.png"));
     menu.ChooseCategory("Board Games");
-    ASSERT_TRUE(WaitUntil([&] { return menu.Model().GetState() == MenuModel::State::Submenu; }));
+    ASSERT_TRUE(StepUntil([&] { return menu.Model().GetState() == MenuModel::State::Submenu; }, 100));
     menu.Model().MouseOnItem(6);
-    ProcessEventsFor(100);
+    StepTimers(2);
     ASSERT_TRUE(menu.grab().save(ShotDir() + "/menu-board-games.png"));
     menu.ReturnToMainMenu();
 
@@ -38,7 +39,7 @@ TEST(Screenshots, Shell)
     SetEndProgramHookForTests([] {});
     frmExit &exitScreen = TheExitScreen();
     exitScreen.SetUpForm(menu.FirstEntryColor());
-    ProcessEventsFor(400);
+    StepTimers(4); // a few rounds of smiles
     ASSERT_TRUE(exitScreen.grab().save(ShotDir() + "/exit-screen.png"));
     exitScreen.SmileTimer().stop();
     exitScreen.hide();
