@@ -36,8 +36,11 @@ void PressWhenUp(Key k, bool *stayedOpen)
     auto *poll = new QTimer();
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, k, stayedOpen] {
+        // Up means shown and activated (which places the focus), as the user
+        // meets it; activation comes through the window system a moment
+        // after the show.
         QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
+        if (!w || !w->isVisible() || !w->isActiveWindow())
             return;
         poll->stop();
         poll->deleteLater();
