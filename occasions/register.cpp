@@ -89,6 +89,16 @@ int OccasionRegister::NextPersonNumber() const
 }
 
 namespace {
+// A date column of the file: exactly "dd Mon yyyy" as the program writes it.
+// A looser date ("5 Dec 1900") would shift the columns after it, so the
+// yearly mark and the text would be read from the wrong places and change
+// on the next save; such a line is damaged instead.
+QDate ParseDateColumn(const QString &field)
+{
+    const QDate date = ParseRegisterDate(field);
+    return date.isValid() && FormatRegisterDate(date) == field ? date : QDate();
+}
+
 bool ParseNumberField(const QString &field, int &out)
 {
     bool ok = false;
@@ -105,7 +115,7 @@ bool ParsePersonLine(QString line, Person &p)
         return false;
     if (!ParseNumberField(line.mid(0, 6), p.number))
         return false;
-    p.birth = ParseRegisterDate(line.mid(6, 11));
+    p.birth = ParseDateColumn(line.mid(6, 11));
     if (!p.birth.isValid())
         return false;
     p.sex = line.mid(18, 1);
@@ -124,7 +134,7 @@ bool ParseAnniversaryLine(const QString &line, Anniversary &a)
         return false;
     if (!ParseNumberField(line.mid(0, 6), a.husband) || !ParseNumberField(line.mid(6, 6), a.wife))
         return false;
-    a.date = ParseRegisterDate(line.mid(12));
+    a.date = ParseDateColumn(line.mid(12).trimmed());
     return a.date.isValid();
 }
 
@@ -133,7 +143,7 @@ bool ParseOccasionLine(const QString &line, OtherOccasion &o)
     if (line.size() < 11)
         return false;
     o.yearly = line.mid(7, 4) == "1900";
-    o.date = ParseRegisterDate(line.mid(0, 11));
+    o.date = ParseDateColumn(line.mid(0, 11));
     if (!o.date.isValid())
         return false;
     o.text = line.mid(12);

@@ -69,6 +69,41 @@ TEST(Register, FileWithoutClosingLinesAndDamagedLines)
               (QStringList{"2     17 Aug", "x     17 Aug 1968 Myyy Bob", "1     2     31 Apr 1992"}));
 }
 
+// Found by fuzzing: a date that is not in its fixed columns ("5 Dec 1900")
+// shifted the yearly mark and the text, so the occasion changed on every
+// save (yearly lost, first letter of the text dropped). Such lines are now
+// damaged, and whatever is read survives a save unchanged.
+TEST(Register, DatesOutOfTheirColumnsAreDamagedNotMisread)
+{
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        int damaged;
+    };
+    const Case cases[] = {
+        {"one-digit day of an occasion", "\r\n\r\n5 Dec 1900 Merry Christmas!\r\n25 Dec 1900 Merry!\r\n", 1},
+        {"one-digit day of a birth", "1     5 Mar 1970 Fyyn Ann\r\n2     17 Aug 1968 Myny Bob\r\n\r\n\r\n", 1},
+        {"one-digit day of a wedding", "\r\n2     1     5 Jun 1992\r\n2     1     20 Jun 1992\r\n\r\n", 1},
+        {"fuzzer's input",
+         QByteArray::fromHex("310104202020205c5c0a5c0a3f20426f62ffffffffffffffffffffffffffffffffffffffff010000"
+                             "0001000000978d20436c656f0d0a0d0a2020203133202020202020203230204a756e203139392e0d"
+                             "0a0d320a35204465632031393030204d658e8da565776f726b732061742074650d0a323520446563"
+                             "2031393030204d658e8d86652e0d0a"),
+         6},
+    };
+    for (const Case &c : cases) {
+        const OccasionRegister first = ParseOccasions(c.bytes);
+        EXPECT_EQ(first.damagedLines.size(), c.damaged) << c.what;
+        const QByteArray written = SerializeOccasions(first);
+        const OccasionRegister again = ParseOccasions(written);
+        EXPECT_TRUE(again.damagedLines.isEmpty()) << c.what;
+        EXPECT_EQ(SerializeOccasions(again), written) << c.what;
+        EXPECT_EQ(again.people.size() + again.anniversaries.size() + again.occasions.size(),
+                  first.people.size() + first.anniversaries.size() + first.occasions.size())
+            << c.what;
+    }
+}
+
 TEST(Register, DamagedLinesAreKeptAsideAndReportedOnce)
 {
     TempAppFolder folder;
