@@ -69,6 +69,9 @@ public:
         const int squares = m.Count / 2;
         if (squares < 2)
             return;
+        for (int i = 1; i <= 2 * squares; ++i)
+            if (m.Word(i) < 0 || m.Word(i) > 7)
+                return; // not a path on the board
         const int moving = pos.At(m.Word(1), m.Word(2));
         bool captured = false;
         for (int k = 1; k < squares; ++k) {

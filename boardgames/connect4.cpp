@@ -27,7 +27,9 @@ public:
     }
     void PlayMove(GamePosition &pos, const Move &m) const override
     {
-        pos.At(m.Word(2), m.Word(3)) = static_cast<std::int16_t>(m.Word(1));
+        const int c = m.Word(2), r = m.Word(3);
+        if (c >= 0 && c <= 6 && r >= 0 && r <= 5)
+            pos.At(c, r) = static_cast<std::int16_t>(m.Word(1));
     }
     Score EvaluatePosition(const GamePosition &pos, int side) const override
     {

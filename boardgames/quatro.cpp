@@ -26,10 +26,10 @@ public:
     }
     void PlayMove(GamePosition &pos, const Move &m) const override
     {
-        const int piece = m.Word(1);
-        if (piece < 0 || piece > 15)
+        const int piece = m.Word(1), c = m.Word(2), r = m.Word(3);
+        if (piece < 0 || piece > 15 || c < 0 || c > 3 || r < 0 || r > 3)
             return;
-        pos.At(m.Word(2), m.Word(3)) = static_cast<std::int16_t>(piece);
+        pos.At(c, r) = static_cast<std::int16_t>(piece);
         pos.Board[QuatroSupplyCell + piece] = 0;
         if (AnyLine(pos) >= 0 && pos.Board[QuatroWinnerCell] == -1)
             pos.Board[QuatroWinnerCell] = static_cast<std::int16_t>(pos.SideToMove);

@@ -311,4 +311,59 @@ TEST(GameWindows2, QuatroHumanPicksAPieceThenACell)
     EXPECT_EQ(CurrentPosition.Board[QuatroSupplyCell + 5], 0);
 }
 
+// Connect Four from a fixture whose column 3 is full.
+class ConnectFourFullColumn final : public GameRules
+{
+public:
+    explicit ConnectFourFullColumn(const GameRules &base) : base_(base) {}
+    void GenerateMoves(const GamePosition &p, int s, MoveList &l) const override { base_.GenerateMoves(p, s, l); }
+    void PlayMove(GamePosition &p, const Move &m) const override { base_.PlayMove(p, m); }
+    Score EvaluatePosition(const GamePosition &p, int s) const override { return base_.EvaluatePosition(p, s); }
+    bool HasWon(const GamePosition &p, int s) const override { return base_.HasWon(p, s); }
+    int OpponentOf(int s) const override { return base_.OpponentOf(s); }
+    int FirstSide() const override { return base_.FirstSide(); }
+    int SecondSide() const override { return base_.SecondSide(); }
+    QString GameEndMessage(const GamePosition &p) const override { return base_.GameEndMessage(p); }
+    void NewGame(GamePosition &p) const override
+    {
+        base_.NewGame(p);
+        for (int r = 0; r <= 5; ++r)
+            p.At(3, r) = r % 2 ? Connect4Red : Connect4Black;
+    }
+
+private:
+    const GameRules &base_;
+};
+
+TEST(GameWindows2, ConnectFourFullColumnTakesNoPreviewNorClick)
+{
+    ConnectFourFullColumn fixture(*RulesFor(104));
+    RegisterGameRules(104, &fixture);
+    frmConnect4 window;
+    ScopedDialogResponder responder(AnswerEverything());
+    int turns = 0;
+    QObject::connect(&window, &BoardGameWindow::humanTurnStarted, &window, [&] {
+        if (++turns > 1) {
+            QTimer::singleShot(0, &window, [&window] { window.close(); });
+            return;
+        }
+        QTimer::singleShot(0, &window, [&] {
+            Canvas *board = window.BoardPicture();
+            const double slotY = 360, bottomY = 6 * 720 + 360;
+            board->onMouseMove(Qt::NoButton, 3 * 720 + 360, bottomY);
+            EXPECT_EQ(window.SlotSide(3), 0) << "no preview over a full column";
+            board->onMouseDown(Qt::LeftButton, 3 * 720 + 360, slotY);
+            EXPECT_TRUE(window.WaitingForHuman());
+            board->onMouseMove(Qt::NoButton, 2 * 720 + 360, bottomY);
+            EXPECT_EQ(window.SlotSide(2), Connect4Red);
+            board->onMouseDown(Qt::LeftButton, 2 * 720 + 360, 2 * 720 + 360); // any cell of the column
+            EXPECT_FALSE(window.WaitingForHuman());
+        });
+    });
+    window.SetUpForm(0, 4);
+    RegisterGameRules(104, nullptr);
+    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(CurrentPosition.At(2, 5), Connect4Red);
+}
+
 } // namespace
