@@ -12,13 +12,19 @@ namespace {
 struct Fixture {
     int game;
     int kind;     // the strongest kind the start dialog offers
-    int plies;    // moves played before the measured position (Quick against Thinker)
+    int plies;    // moves played before the measured position (Quick against Thinker);
+                  // -1: Mancala with Red's pits 6 5 4 3 2 1 (over 900 whole turns)
 };
 
 GamePosition PositionAfter(int game, int plies)
 {
     SeedRandom(1);
-    if (plies == 0) {
+    if (plies < 0) {
+        CurrentGame = game;
+        RulesFor(game)->NewGame(CurrentPosition);
+        for (int pit = 0; pit <= 5; ++pit)
+            CurrentPosition.At(pit, 0) = static_cast<std::int16_t>(6 - pit);
+    } else if (plies == 0) {
         CurrentGame = game;
         RulesFor(game)->NewGame(CurrentPosition);
     } else {
@@ -30,13 +36,17 @@ GamePosition PositionAfter(int game, int plies)
 void ChooseMove(benchmark::State &state, Fixture f)
 {
     const GamePosition start = PositionAfter(f.game, f.plies);
-    const int side = f.plies % 2 == 0 ? RulesFor(f.game)->FirstSide() : RulesFor(f.game)->SecondSide();
+    const GameRules &rules = *RulesFor(f.game);
+    const int side = f.plies <= 0 || f.plies % 2 == 0 ? rules.FirstSide() : rules.SecondSide();
+    // The kind as the window plays it at this point of the game.
+    GamePosition sided = start;
+    sided.SideToMove = side;
+    const int kind = rules.EffectiveKind(sided, f.kind);
     const std::uint64_t evaluationsBefore = EvaluationCount();
     for (auto _ : state) {
         CurrentGame = f.game;
-        CurrentPosition = start;
-        CurrentPosition.SideToMove = side;
-        benchmark::DoNotOptimize(ChooseComputerMove(f.kind));
+        CurrentPosition = sided;
+        benchmark::DoNotOptimize(ChooseComputerMove(kind));
     }
     state.counters["evaluations/s"] =
         benchmark::Counter(double(EvaluationCount() - evaluationsBefore), benchmark::Counter::kIsRate);
@@ -56,6 +66,23 @@ BENCHMARK_CAPTURE(ChooseMove, FiveInARow_DeepPonderer_middle, Fixture{105, 7, 8}
 // Othello, Master.
 BENCHMARK_CAPTURE(ChooseMove, Othello_Master_opening, Fixture{103, 9, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChooseMove, Othello_Master_middle, Fixture{103, 9, 24})->Unit(benchmark::kMillisecond);
+// Checkers, Meditator.
+BENCHMARK_CAPTURE(ChooseMove, Checkers_Meditator_opening, Fixture{102, 8, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, Checkers_Meditator_middle, Fixture{102, 8, 20})->Unit(benchmark::kMillisecond);
+// Connect Four, Master.
+BENCHMARK_CAPTURE(ChooseMove, ConnectFour_Master_opening, Fixture{104, 9, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, ConnectFour_Master_middle, Fixture{104, 9, 12})->Unit(benchmark::kMillisecond);
+// Quatro, Deep Ponderer: Thinker at two pieces, its first full-depth search at four.
+BENCHMARK_CAPTURE(ChooseMove, Quatro_DeepPonderer_opening, Fixture{114, 7, 2})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, Quatro_DeepPonderer_four_placed, Fixture{114, 7, 4})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, Quatro_DeepPonderer_middle, Fixture{114, 7, 6})->Unit(benchmark::kMillisecond);
+// Mancala, Ponderer; and Red's pits 6 5 4 3 2 1, whose turns fill the 500-move list.
+BENCHMARK_CAPTURE(ChooseMove, Mancala_Ponderer_opening, Fixture{108, 6, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, Mancala_Ponderer_middle, Fixture{108, 6, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, Mancala_Ponderer_654321, Fixture{108, 6, -1})->Unit(benchmark::kMillisecond);
+// Divovo Zirarud, Meditator.
+BENCHMARK_CAPTURE(ChooseMove, DivovoZirarud_Meditator_opening, Fixture{113, 8, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, DivovoZirarud_Meditator_middle, Fixture{113, 8, 6})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

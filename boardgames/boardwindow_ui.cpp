@@ -7,6 +7,8 @@
 #include "platform/fonts_ui.h"
 #include "platform/lifecycle.h"
 
+#include <memory>
+
 namespace {
 QPen OnePixelPen(std::uint32_t color)
 {
@@ -146,30 +148,84 @@ void BoardGameWindow::PlayGame()
     if (btnRestart)
         btnRestart->hide();
     RedrawBoard();
+    int s = FirstSideIndex();
+    if (!StillRunning(run) || ProgramEnding())
+        return;
+    CurrentPosition.SideToMove = sides_[s];
     while (!gameOver_) {
-        for (int s = 0; s < 2 && !gameOver_; ++s) {
-            turnSide_ = sides_[s];
-            MoveTurnMarker(s);
-            CurrentGame = game_;
-            if (kinds_[s] == 0)
-                HumanTurn(s);
-            else
-                ComputerTurn(kinds_[s], sides_[s]);
-            if (!StillRunning(run) || ProgramEnding())
-                return; // closed: leave without a word
-            const QString message = Rules().GameEndMessage(CurrentPosition);
-            if (!message.isEmpty()) {
-                gameOver_ = true;
-                shpTurn->hide(); // nobody's turn any more
-                ShowGameEnd();
-                PaintNow();
-                emit gameEnded(message);
-                ShowMessage(message, mbOK);
-            }
+        turnSide_ = sides_[s];
+        MoveTurnMarker(s);
+        CurrentGame = game_;
+        if (kinds_[s] == 0)
+            HumanTurn(s);
+        else
+            ComputerTurn(kinds_[s], sides_[s]);
+        if (!StillRunning(run) || ProgramEnding())
+            return; // closed: leave without a word
+        s = 1 - s;
+        CurrentPosition.SideToMove = sides_[s];
+        const QString message = Rules().GameEndMessage(CurrentPosition);
+        if (!message.isEmpty()) {
+            gameOver_ = true;
+            shpTurn->hide(); // nobody's turn any more
+            ShowGameEnd();
+            if (!StillRunning(run))
+                return;
+            PaintNow();
+            emit gameEnded(message);
+            for (const QString &box : EndMessageBoxes(message))
+                ShowMessage(box, mbOK);
         }
     }
     if (StillRunning(run) && btnRestart)
         btnRestart->show();
+}
+
+// Where the players choose, the question before every game; any answer but
+// the second side lets the first side start.
+int BoardGameWindow::FirstSideIndex()
+{
+    if (!Rules().PlayersChooseFirstSide())
+        return 0;
+    return ShowMessage(QStringLiteral("Who will go first this game?"), mbCatsMouse) == idMouse ? 1 : 0;
+}
+
+bool BoardGameWindow::Pause(double seconds, int run)
+{
+    PaintNow();
+    emit animationStep();
+    if (!StillRunning(run))
+        return false;
+    WaitSeconds(seconds);
+    return StillRunning(run);
+}
+
+bool BoardGameWindow::BlinkMove(const Move &move, int run)
+{
+    for (int i = 0; i < 3; ++i) {
+        ShowBlink(move, true);
+        PaintNow();
+        emit blinkShown();
+        WaitSeconds(0.12);
+        if (!StillRunning(run))
+            return false;
+        ShowBlink(move, false);
+        PaintNow();
+        WaitSeconds(0.12);
+        if (!StillRunning(run))
+            return false;
+    }
+    HideBlink();
+    return true;
+}
+
+bool BoardGameWindow::ShowAndPlayMove(const Move &move, bool byComputer, int run)
+{
+    if (byComputer && !BlinkMove(move, run))
+        return false;
+    ApplyMove(CurrentPosition, move);
+    RedrawBoard();
+    return true;
 }
 
 void BoardGameWindow::ComputerTurn(int kind, int side)
@@ -187,23 +243,7 @@ void BoardGameWindow::ComputerTurn(int kind, int side)
     }
     if (answer.isEmpty())
         return;
-    const Move move = ParseMoveText(answer);
-    for (int i = 0; i < 3; ++i) {
-        ShowBlink(move, true);
-        PaintNow();
-        emit blinkShown();
-        WaitSeconds(0.12);
-        if (!StillRunning(run))
-            return;
-        ShowBlink(move, false);
-        PaintNow();
-        WaitSeconds(0.12);
-        if (!StillRunning(run))
-            return;
-    }
-    HideBlink();
-    ApplyMove(CurrentPosition, move);
-    RedrawBoard();
+    ShowAndPlayMove(ParseMoveText(answer), true, run);
 }
 
 void BoardGameWindow::HumanTurn(int sideIndex)
@@ -212,27 +252,38 @@ void BoardGameWindow::HumanTurn(int sideIndex)
     CurrentPosition.SideToMove = sides_[sideIndex];
     if (!PrepareHumanTurn(sides_[sideIndex]))
         return;
-    waiting_ = true;
-    emit humanTurnStarted();
-    if (waiting_ && StillRunning(run) && !ProgramEnding()) {
-        // Block in an event loop until a legal click or the window closing ends it.
-        QEventLoop loop;
-        humanLoop_ = &loop;
-        loop.exec();
-        humanLoop_ = nullptr;
+    for (;;) {
+        hasPendingHuman_ = false;
+        waiting_ = true;
+        emit humanTurnStarted();
+        if (waiting_ && StillRunning(run) && !ProgramEnding()) {
+            // Block in an event loop until a legal click or the window closing ends it.
+            QEventLoop loop;
+            humanLoop_ = &loop;
+            loop.exec();
+            humanLoop_ = nullptr;
+        }
+        waiting_ = false;
+        if (!hasPendingHuman_ || !StillRunning(run))
+            return;
+        // The move is shown and played outside the click handler; clicks
+        // meanwhile find no wait and are ignored.
+        hasPendingHuman_ = false;
+        CurrentGame = game_;
+        if (!ShowAndPlayMove(pendingHuman_, false, run) || !HumanTurnGoesOn())
+            return;
     }
-    waiting_ = false;
 }
 
+// The click's move is one of the turn side's generated moves.
 bool BoardGameWindow::IsLegalHumanMove(const Move &move) const
 {
-    MoveList list;
-    GenerateMoves(CurrentPosition, turnSide_, list);
-    for (int i = 0; i < list.MoveCount; ++i) {
-        const Move &m = list.Moves[i];
-        if (m.Count == move.Count && std::equal(m.Words.begin(), m.Words.begin() + m.Count, move.Words.begin()))
+    const auto list = std::make_unique<MoveList>();
+    GenerateMoves(CurrentPosition, turnSide_, *list);
+    const QString text = MoveText(move);
+    for (int i = 0; i < list->MoveCount; ++i)
+        if (MoveText(list->Moves[i]) == text)
             return true;
-    }
     return false;
 }
 
@@ -242,11 +293,12 @@ bool BoardGameWindow::TryHumanMove(const QString &text)
         return false;
     const Move move = ParseMoveText(text);
     CurrentGame = game_;
-    if (move.Word(1) != turnSide_ || !IsLegalHumanMove(move))
+    CurrentPosition.SideToMove = turnSide_;
+    if (!IsLegalHumanMove(move))
         return false;
-    ApplyMove(CurrentPosition, move);
+    pendingHuman_ = move;
+    hasPendingHuman_ = true;
     waiting_ = false;
-    RedrawBoard();
     if (humanLoop_)
         humanLoop_->quit();
     return true;

@@ -1,9 +1,10 @@
 #pragma once
 // The base of every two-sided board-game window: set-up with the kinds of
-// both sides, the one-shot start timer, the game loop that alternates the
-// sides, the computer's turn with its blinking move, the human's turn as a
-// blocking wait that a legal click or closing the window ends, Restart, and
-// the visibility test after every wait.
+// both sides, the one-shot start timer, the question who starts (where the
+// players choose), the game loop that alternates the sides, the computer's
+// turn, the human's turn as a blocking wait that a legal click or closing the
+// window ends, the move shown on the board for both (a blink unless the game
+// animates it its own way), Restart, and the visibility test after every wait.
 #include "platform/steptimer.h"
 #include "boardgames/modSmart.h"
 #include "platform/activitywindow_ui.h"
@@ -47,6 +48,8 @@ public:
 
 signals:
     void blinkShown();
+    // Before each wait of a move's animation (a drop, a sowing, a hop).
+    void animationStep();
     void humanTurnStarted();
     void gameEnded(const QString &message);
 
@@ -62,6 +65,16 @@ protected:
     virtual void ClearConsidered() {}
     virtual void ShowBlink(const Move &move, bool on) = 0;
     virtual void HideBlink() {}
+    // Shows the move on the board and plays it into CurrentPosition (the
+    // side to move passes). The default blinks a computer's move three
+    // times and plays a human's at once. False when the window closed meanwhile.
+    virtual bool ShowAndPlayMove(const Move &move, bool byComputer, int run);
+    // Three blinks of a move (0.12 s shown, 0.12 s hidden).
+    bool BlinkMove(const Move &move, int run);
+    // After a human's move: true when the same side clicks again (Mancala).
+    virtual bool HumanTurnGoesOn() const { return false; }
+    // The message boxes that end a game (one unless a game shows several).
+    virtual QStringList EndMessageBoxes(const QString &message) const { return {message}; }
     // Before a human's wait; false passes the turn (after any message).
     virtual bool PrepareHumanTurn(int side) { return true; }
     virtual bool IsLegalHumanMove(const Move &move) const;
@@ -71,8 +84,11 @@ protected:
     const GameRules &Rules() const { return *RulesFor(game_); }
     // Repaints the board picture now (the engine keeps events still while it thinks).
     void PaintNow();
+    // Paints, waits, and tells whether the loop may go on (the window is open).
+    bool Pause(double seconds, int run);
     // The game loop that is current has not been superseded and the window is open.
     bool StillRunning(int run) const { return IsShown() && run == activeRun_; }
+    int ActiveRun() const { return activeRun_; }
     // Places the side labels and the turn marker: caption label, kind label, marker.
     void PlaceSideLabels(int sideIndex, double left, double top, double captionWidth);
     void PlaceRestart(double left, double top);
@@ -93,7 +109,10 @@ protected:
 
 private:
     void MoveTurnMarker(int sideIndex);
+    int FirstSideIndex();
     QEventLoop *humanLoop_ = nullptr;
+    Move pendingHuman_;
+    bool hasPendingHuman_ = false;
     int runCounter_ = 0;
     int activeRun_ = 0;
 };

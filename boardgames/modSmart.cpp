@@ -2,6 +2,7 @@
 
 #include "platform/random.h"
 
+#include <algorithm>
 #include <optional>
 #include <QStringList>
 #include <map>
@@ -213,16 +214,24 @@ Move MakeMove(std::initializer_list<int> words)
 {
     Move m;
     for (int w : words)
-        if (m.Count < MaxMoveWords)
-            m.Words[m.Count++] = static_cast<std::int16_t>(w);
+        PushWord(m, w);
     return m;
+}
+
+void PushWord(Move &move, int word, bool joined)
+{
+    if (move.Count >= MaxMoveWords)
+        return;
+    if (joined && move.Count > 0)
+        move.Joined |= std::uint64_t(1) << move.Count;
+    move.Words[move.Count++] = static_cast<std::int16_t>(word);
 }
 
 QString MoveText(const Move &move)
 {
     QString text;
     for (int i = 0; i < move.Count; ++i) {
-        if (i)
+        if (i && !(move.Joined >> i & 1))
             text += QLatin1Char(' ');
         text += QString::number(move.Words[i]);
     }
@@ -233,10 +242,30 @@ Move ParseMoveText(const QString &text)
 {
     Move m;
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &w : words)
-        if (m.Count < MaxMoveWords)
-            m.Words[m.Count++] = static_cast<std::int16_t>(w.toInt());
+    for (const QString &w : words) {
+        bool ok = false;
+        const int value = w.toInt(&ok);
+        const bool digitsOnly = !w.isEmpty() && std::all_of(w.begin(), w.end(), [](QChar ch) { return ch.isDigit(); });
+        if (digitsOnly && w.size() > 1 && (w.startsWith(QLatin1Char('0')) || w.size() > 4)) {
+            for (int k = 0; k < w.size(); ++k)
+                PushWord(m, w[k].digitValue(), k > 0);
+            continue;
+        }
+        PushWord(m, ok ? value : 0);
+    }
     return m;
+}
+
+std::vector<int> MoveDigits(const Move &move, int fromWord)
+{
+    std::vector<int> digits;
+    for (int i = fromWord - 1; i >= 0 && i < move.Count; ++i) {
+        const QString w = QString::number(move.Words[i]);
+        for (QChar ch : w)
+            if (ch.isDigit())
+                digits.push_back(ch.digitValue());
+    }
+    return digits;
 }
 
 void AddMove(MoveList &list, const Move &move)
@@ -251,6 +280,7 @@ void AddMove(MoveList &list, std::initializer_list<int> words)
         return;
     Move &m = list.Moves[list.MoveCount++];
     m.Count = 0;
+    m.Joined = 0;
     for (int w : words)
         if (m.Count < MaxMoveWords)
             m.Words[m.Count++] = static_cast<std::int16_t>(w);
@@ -260,6 +290,11 @@ const GameRules *TicTacToeRules();
 const GameRules *TicTacToe3DRules();
 const GameRules *FiveInARowRules();
 const GameRules *OthelloRules();
+const GameRules *CheckersRules();
+const GameRules *ConnectFourRules();
+const GameRules *MancalaRules();
+const GameRules *RodentRoundupRules();
+const GameRules *QuatroRules();
 
 const GameRules *RulesFor(int game)
 {
@@ -267,7 +302,12 @@ const GameRules *RulesFor(int game)
     if (auto it = plugged.find(game); it != plugged.end())
         return it->second;
     switch (game) {
+    case 102: return CheckersRules();
     case 103: return OthelloRules();
+    case 104: return ConnectFourRules();
+    case 108: return MancalaRules();
+    case 113: return RodentRoundupRules();
+    case 114: return QuatroRules();
     case 105: return FiveInARowRules();
     case 116: return TicTacToe3DRules();
     case 117: return TicTacToeRules();

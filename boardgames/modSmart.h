@@ -7,13 +7,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 using Score = std::int64_t;
 
 constexpr int BoardCells = 425; // 25 columns by 17 rows: cell (c, r) is r * 25 + c
 constexpr int BoardStride = 25;
 constexpr int MaxMoves = 500;   // moves beyond the 500th are dropped
-constexpr int MaxMoveWords = 48;
+constexpr int MaxMoveWords = 56; // a Mancala turn is its side and up to ~50 pits
 
 // Score constants.
 constexpr Score WinScore = 1000000;
@@ -41,17 +42,27 @@ struct GamePosition {
     std::int16_t At(int column, int row) const { return Board[row * BoardStride + column]; }
 };
 
-// A move: the words of its text as numbers.
+// A move: the words of its text as numbers. A run of digits (Mancala's pits
+// sown in one turn, "2 05") keeps one digit a word; bit n of Joined set means
+// word n + 1 follows word n with no space, so the text comes back unchanged.
 struct Move {
     int Count = 0;
+    std::uint64_t Joined = 0;
     std::array<std::int16_t, MaxMoveWords> Words;
     // Word n, counting from 1 as NthWord does; 0 past the end.
     int Word(int n) const { return n >= 1 && n <= Count ? Words[n - 1] : 0; }
 };
 Move MakeMove(std::initializer_list<int> words);
+// Appends one word; `joined` writes it straight after the previous one.
+void PushWord(Move &move, int word, bool joined = false);
 QString MoveText(const Move &move);
-// Reads a move text (words of decimal numbers separated by spaces).
+// Reads a move text (words of decimal numbers separated by spaces). A word
+// that is no plain number (a leading zero, or too long for one) is kept as
+// its run of digits.
 Move ParseMoveText(const QString &text);
+// The digits of a move's text from word n on, as numbers 0..9 (a run such
+// as Mancala's, whether written as digits or read back as one number).
+std::vector<int> MoveDigits(const Move &move, int fromWord);
 
 // A node's own move list with the scores and examination order of its moves.
 struct MoveList {
@@ -89,6 +100,8 @@ public:
     virtual int SecondSide() const = 0;
     virtual void NewGame(GamePosition &pos) const = 0;
     virtual int EffectiveKind(const GamePosition &pos, int kind) const { return kind; }
+    // True when the players choose before each game which side starts.
+    virtual bool PlayersChooseFirstSide() const { return false; }
     // The message that ends the game after a turn, or an empty text while it goes on.
     virtual QString GameEndMessage(const GamePosition &pos) const = 0;
 };

@@ -3,7 +3,7 @@
 #include "boardgames/gamecatalogue.h"
 #include "boardgames/modSmart.h"
 
-SelfPlayResult PlaySelfGame(int game, int firstKind, int secondKind, int maxMoves)
+SelfPlayResult PlaySelfGame(int game, int firstKind, int secondKind, int maxMoves, bool secondSideStarts)
 {
     SelfPlayResult result;
     const GameRules *rules = RulesFor(game);
@@ -13,20 +13,37 @@ SelfPlayResult PlaySelfGame(int game, int firstKind, int secondKind, int maxMove
     rules->NewGame(CurrentPosition);
     const int kinds[2] = {firstKind, secondKind};
     const int sides[2] = {rules->FirstSide(), rules->SecondSide()};
-    // The window's loop: the first side, then the second, until the game ends.
+    // The window's loop: the starting side, then the other, until the game ends.
+    int s = secondSideStarts ? 1 : 0;
+    CurrentPosition.SideToMove = sides[s];
+    result.nextSide = sides[s];
     while (result.answers.size() < maxMoves) {
-        for (int s = 0; s < 2; ++s) {
-            CurrentPosition.SideToMove = sides[s];
-            const QString answer = ChooseComputerMove(rules->EffectiveKind(CurrentPosition, kinds[s]));
-            result.answers << answer;
-            if (!answer.isEmpty() && !answer.startsWith('@'))
-                ApplyMove(CurrentPosition, answer);
-            result.endMessage = rules->GameEndMessage(CurrentPosition);
-            if (!result.endMessage.isEmpty() || result.answers.size() >= maxMoves)
-                return result;
-        }
+        CurrentPosition.SideToMove = sides[s];
+        const QString answer = ChooseComputerMove(rules->EffectiveKind(CurrentPosition, kinds[s]));
+        result.answers << answer;
+        if (!answer.isEmpty() && !answer.startsWith('@'))
+            ApplyMove(CurrentPosition, answer);
+        s = 1 - s;
+        result.nextSide = sides[s];
+        CurrentPosition.SideToMove = sides[s];
+        result.endMessage = rules->GameEndMessage(CurrentPosition);
+        if (!result.endMessage.isEmpty())
+            break;
     }
     return result;
+}
+
+QStringList LegalMoveTexts(int game, int side)
+{
+    QStringList texts;
+    if (!RulesFor(game))
+        return texts;
+    CurrentGame = game;
+    static MoveList list;
+    GenerateMoves(CurrentPosition, side, list);
+    for (int i = 0; i < list.MoveCount; ++i)
+        texts << MoveText(list.Moves[i]);
+    return texts;
 }
 
 int BoardGameNumberFromText(const QString &text)

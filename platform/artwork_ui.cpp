@@ -26,6 +26,109 @@ QImage SmileyImage(int sizePx)
     return img;
 }
 
+QImage CatPicture(int which, int sizePx)
+{
+    QImage img(sizePx, sizePx, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = sizePx;
+    struct Coat {
+        QColor fur, stripe, chest, eye;
+    };
+    static const Coat coats[3] = {
+        {QColor(236, 140, 40), QColor(180, 90, 20), QColor(250, 220, 180), QColor(60, 160, 40)},
+        {QColor(150, 150, 155), QColor(90, 90, 95), QColor(215, 215, 215), QColor(220, 180, 0)},
+        {QColor(30, 30, 30), QColor(30, 30, 30), QColor(245, 245, 245), QColor(120, 200, 60)},
+    };
+    const Coat &coat = coats[((which % 3) + 3) % 3];
+    const QPen outline(QColor(20, 20, 20), std::max(1.0, s / 32));
+    p.setPen(outline);
+    // The tail curling up beside the body.
+    QPainterPath tail;
+    tail.moveTo(s * 0.70, s * 0.92);
+    tail.cubicTo(s * 0.98, s * 0.92, s * 0.98, s * 0.62, s * 0.86, s * 0.52);
+    QPen tailPen(coat.fur, std::max(2.0, s / 10));
+    tailPen.setCapStyle(Qt::RoundCap);
+    p.setPen(tailPen);
+    p.drawPath(tail);
+    p.setPen(outline);
+    // The body and the chest.
+    p.setBrush(coat.fur);
+    p.drawEllipse(QRectF(s * 0.22, s * 0.46, s * 0.56, s * 0.50));
+    p.setBrush(coat.chest);
+    p.drawEllipse(QRectF(s * 0.38, s * 0.58, s * 0.24, s * 0.32));
+    // The head with its ears.
+    p.setBrush(coat.fur);
+    p.drawPolygon(QPolygonF({QPointF(s * 0.22, s * 0.30), QPointF(s * 0.24, s * 0.04), QPointF(s * 0.44, s * 0.18)}));
+    p.drawPolygon(QPolygonF({QPointF(s * 0.78, s * 0.30), QPointF(s * 0.76, s * 0.04), QPointF(s * 0.56, s * 0.18)}));
+    p.drawEllipse(QRectF(s * 0.20, s * 0.12, s * 0.60, s * 0.44));
+    // Stripes on the tabby and the ginger.
+    if (which % 3 != 2) {
+        p.setPen(QPen(coat.stripe, std::max(1.0, s / 24)));
+        p.drawLine(QPointF(s * 0.50, s * 0.14), QPointF(s * 0.50, s * 0.22));
+        p.drawLine(QPointF(s * 0.42, s * 0.15), QPointF(s * 0.44, s * 0.22));
+        p.drawLine(QPointF(s * 0.58, s * 0.15), QPointF(s * 0.56, s * 0.22));
+    }
+    // Eyes, nose and whiskers.
+    p.setPen(Qt::NoPen);
+    p.setBrush(coat.eye);
+    p.drawEllipse(QRectF(s * 0.32, s * 0.26, s * 0.11, s * 0.09));
+    p.drawEllipse(QRectF(s * 0.57, s * 0.26, s * 0.11, s * 0.09));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(s * 0.36, s * 0.265, s * 0.03, s * 0.08));
+    p.drawEllipse(QRectF(s * 0.61, s * 0.265, s * 0.03, s * 0.08));
+    p.setBrush(QColor(240, 120, 140));
+    p.drawPolygon(QPolygonF({QPointF(s * 0.46, s * 0.39), QPointF(s * 0.54, s * 0.39), QPointF(s * 0.50, s * 0.44)}));
+    p.setPen(QPen(which % 3 == 2 ? QColor(230, 230, 230) : QColor(40, 40, 40), std::max(1.0, s / 48)));
+    for (int k = -1; k <= 1; k += 2) {
+        p.drawLine(QPointF(s * (0.5 + k * 0.08), s * 0.43), QPointF(s * (0.5 + k * 0.34), s * 0.38));
+        p.drawLine(QPointF(s * (0.5 + k * 0.08), s * 0.45), QPointF(s * (0.5 + k * 0.34), s * 0.48));
+    }
+    return img;
+}
+
+QImage MousePicture(int sizePx)
+{
+    QImage img(sizePx, sizePx, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = sizePx;
+    const QPen outline(QColor(40, 40, 40), std::max(1.0, s / 32));
+    // The tail, then the body seen from above, nose up.
+    QPainterPath tail;
+    tail.moveTo(s * 0.50, s * 0.86);
+    tail.cubicTo(s * 0.50, s * 1.00, s * 0.82, s * 0.96, s * 0.84, s * 0.78);
+    QPen tailPen(QColor(230, 150, 160), std::max(1.0, s / 20));
+    tailPen.setCapStyle(Qt::RoundCap);
+    p.setPen(tailPen);
+    p.drawPath(tail);
+    p.setPen(outline);
+    p.setBrush(QColor(150, 150, 150));
+    QPainterPath body;
+    body.moveTo(s * 0.50, s * 0.10);
+    body.cubicTo(s * 0.78, s * 0.30, s * 0.80, s * 0.86, s * 0.50, s * 0.88);
+    body.cubicTo(s * 0.20, s * 0.86, s * 0.22, s * 0.30, s * 0.50, s * 0.10);
+    p.drawPath(body);
+    // Round ears with pink insides.
+    for (int k = -1; k <= 1; k += 2) {
+        p.setBrush(QColor(150, 150, 150));
+        p.drawEllipse(QPointF(s * (0.5 + k * 0.17), s * 0.30), s * 0.11, s * 0.11);
+        p.setBrush(QColor(240, 170, 180));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(s * (0.5 + k * 0.17), s * 0.30), s * 0.06, s * 0.06);
+        p.setPen(outline);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(s * 0.44, s * 0.24), s * 0.03, s * 0.03);
+    p.drawEllipse(QPointF(s * 0.56, s * 0.24), s * 0.03, s * 0.03);
+    p.setBrush(QColor(240, 120, 140));
+    p.drawEllipse(QPointF(s * 0.50, s * 0.11), s * 0.035, s * 0.035);
+    return img;
+}
+
 void PaintProgramPicture(QPainter &p, double s)
 {
     p.setRenderHint(QPainter::Antialiasing);

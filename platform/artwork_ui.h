@@ -5,6 +5,14 @@
 #include <QImage>
 
 QImage SmileyImage(int sizePx);
+
+// The cats and the mouse of Divovo Zirarud (also obstacles on the road of a
+// driving game): a sitting cat seen from the front in one of three coats
+// (0 ginger, 1 grey tabby, 2 black with a white chest) and a grey mouse.
+// Their natural size is 480 twips (32 pixels); transparent around the figure.
+constexpr int AnimalPictureSizePx = 32;
+QImage CatPicture(int which, int sizePx = AnimalPictureSizePx);
+QImage MousePicture(int sizePx = AnimalPictureSizePx);
 class QPainter;
 
 // The program's picture: a quill over a rainbow page, drawn into a square of

@@ -1,9 +1,14 @@
-// Pictures of the four game windows in mid-game for the documentation.
+// Pictures of the game windows in mid-game for the documentation.
 // Runs only when QUILLORY_SCREENSHOT_DIR names the folder to write to
 // (scripts/screenshots-boardgames.sh sets it).
 #include "boardgames/frm3DTicTacToe.h"
 #include "boardgames/frm5inARow.h"
+#include "boardgames/frmCheckers.h"
+#include "boardgames/frmConnect4.h"
+#include "boardgames/frmMancala.h"
 #include "boardgames/frmOthello.h"
+#include "boardgames/frmQuatro.h"
+#include "boardgames/frmRodentRoundup.h"
 #include "boardgames/frmTicTacToe.h"
 #include "platform/random.h"
 #include "tests/support/testsupport.h"
@@ -38,6 +43,30 @@ template <class W> void Picture(const QString &folder, const QString &name, int 
     EXPECT_TRUE(taken);
 }
 
+// The same, at the given step of the moves' own animations (a drop, a
+// sowing, a hop) for the windows that animate their moves.
+template <class W> void AnimationPicture(const QString &folder, const QString &name, int first, int second, int step)
+{
+    W window;
+    ScopedDialogResponder responder(AnswerEverything());
+    int steps = 0;
+    bool taken = false;
+    auto take = [&] {
+        if (taken)
+            return;
+        taken = true;
+        EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+    };
+    QObject::connect(&window, &BoardGameWindow::animationStep, &window, [&] {
+        if (++steps == step)
+            take();
+    });
+    QObject::connect(&window, &BoardGameWindow::gameEnded, &window, [&] { take(); });
+    window.SetUpForm(first, second);
+    EXPECT_TRUE(taken);
+}
+
 TEST(Screenshots, GameWindowsInMidGame)
 {
     const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR");
@@ -49,6 +78,11 @@ TEST(Screenshots, GameWindowsInMidGame)
     Picture<frm3DTicTacToe>(folder, "3d-tictactoe.png", 6, 6, 9);
     Picture<frm5inARow>(folder, "five-in-a-row.png", 6, 5, 11);
     Picture<frmOthello>(folder, "othello.png", 6, 5, 27);
+    AnimationPicture<frmCheckers>(folder, "checkers.png", 6, 5, 6 * 2 * 16 + 9);
+    AnimationPicture<frmConnect4>(folder, "connect-four.png", 6, 5, 62);
+    AnimationPicture<frmQuatro>(folder, "quatro.png", 6, 5, 12 * 7 + 8);
+    AnimationPicture<frmMancala>(folder, "mancala.png", 5, 4, 160);
+    AnimationPicture<frmRodentRoundup>(folder, "divovo-zirarud.png", 6, 5, 12 * 6 + 9);
 }
 
 } // namespace

@@ -21,22 +21,23 @@ TEST(SelfPlay, RecordedGamesReplayExactly)
         if (!lines[i].startsWith("= "))
             continue;
         const QStringList head = lines[i].mid(2).split(' ');
-        ASSERT_EQ(head.size(), 4);
+        ASSERT_TRUE(head.size() == 4 || (head.size() == 5 && head[4] == "2")) << head.join(' ').toStdString();
         QStringList expected;
         for (++i; i < lines.size() && lines[i] != "."; ++i)
             expected << lines[i];
         SeedRandom(head[3].toUInt());
-        const SelfPlayResult r = PlaySelfGame(head[0].toInt(), head[1].toInt(), head[2].toInt(), 1000);
+        const SelfPlayResult r =
+            PlaySelfGame(head[0].toInt(), head[1].toInt(), head[2].toInt(), 1000, head.size() == 5);
         const QString got = (r.answers + QStringList{r.endMessage}).join('\n');
         EXPECT_EQ(got.toStdString(), expected.join('\n').toStdString()) << head.join(' ').toStdString();
         ++games;
     }
-    EXPECT_GE(games, 8);
+    EXPECT_GE(games, 21);
 }
 
 TEST(SelfPlay, EveryAnswerIsLegalAndTheCapHolds)
 {
-    for (int game : {117, 116, 105, 103}) {
+    for (int game : {117, 116, 105, 103, 102, 104, 108, 113, 114}) {
         SeedRandom(5);
         const SelfPlayResult r = PlaySelfGame(game, 1, 4, 1000);
         EXPECT_FALSE(r.endMessage.isEmpty()) << game;
@@ -69,6 +70,23 @@ TEST(SelfPlay, EveryAnswerIsLegalAndTheCapHolds)
     EXPECT_EQ(BoardGameNumberFromText("Othello"), 103);
     EXPECT_EQ(BoardGameNumberFromText("3-d tic tac toe"), 116);
     EXPECT_EQ(BoardGameNumberFromText("101"), 0); // no rules yet
+    EXPECT_EQ(BoardGameNumberFromText("divovo zirarud"), 113);
+    EXPECT_EQ(BoardGameNumberFromText("Connect Four"), 104);
+}
+
+TEST(SelfPlay, SecondSideStartsAndMovesAreListed)
+{
+    SeedRandom(1);
+    const SelfPlayResult mouseFirst = PlaySelfGame(113, 4, 4, 1, true);
+    ASSERT_EQ(mouseFirst.answers.size(), 1);
+    EXPECT_EQ(mouseFirst.answers[0].left(4), "1 4 ") << "the mouse moves first";
+    EXPECT_EQ(mouseFirst.nextSide, 4);
+
+    PlaySelfGame(103, 4, 4, 0);
+    EXPECT_EQ(LegalMoveTexts(103, 10), (QStringList{"10 2 4", "10 3 5", "10 4 2", "10 5 3"}));
+    const SelfPlayResult two = PlaySelfGame(102, 4, 4, 2);
+    EXPECT_EQ(two.nextSide, 2);
+    EXPECT_EQ(LegalMoveTexts(102, two.nextSide).size() > 0, true);
 }
 
 } // namespace

@@ -7,7 +7,12 @@
 #include "action/frmWelltris.h"
 #include "boardgames/frm3DTicTacToe.h"
 #include "boardgames/frm5inARow.h"
+#include "boardgames/frmCheckers.h"
+#include "boardgames/frmConnect4.h"
+#include "boardgames/frmMancala.h"
 #include "boardgames/frmOthello.h"
+#include "boardgames/frmQuatro.h"
+#include "boardgames/frmRodentRoundup.h"
 #include "boardgames/frmStartGame.h"
 #include "boardgames/frmTicTacToe.h"
 #include "common/dialogs_ui.h"
@@ -254,6 +259,11 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
         BoardWindow<frm3DTicTacToe>("3-D Tic Tac Toe"),
         BoardWindow<frm5inARow>("Tic Tac Toc Tuc Toe"),
         BoardWindow<frmOthello>("Othello"),
+        BoardWindow<frmCheckers>("Checkers"),
+        BoardWindow<frmConnect4>("Connect Four"),
+        BoardWindow<frmQuatro>("Quatro"),
+        BoardWindow<frmMancala>("Mancala"),
+        BoardWindow<frmRodentRoundup>("Divovo Zirarud"),
         // Action games
         {"Vadazazudoruvadozuz versions", The<frmTetris>(), [] { TheWindow<frmTetris>().SetUpForm(); }},
         {"Vadazazudoruvadozuz game", The<frmTetris>(),
