@@ -3,6 +3,7 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <QStringList>
 #include <map>
@@ -251,7 +252,13 @@ Move ParseMoveText(const QString &text)
                 PushWord(m, w[k].digitValue(), k > 0);
             continue;
         }
-        PushWord(m, ok ? value : 0);
+        // A number word stands as the program writes it; anything else
+        // ("+5", a number with other characters after it, one too large for
+        // a move word) is no move word and reads as 0, so what is read
+        // always writes back as a text that reads the same.
+        const bool plainNumber = ok && QString::number(value) == w && value >= std::numeric_limits<std::int16_t>::min() &&
+                                 value <= std::numeric_limits<std::int16_t>::max();
+        PushWord(m, plainNumber ? value : 0);
     }
     return m;
 }

@@ -68,6 +68,30 @@ TEST(Engine, MoveTextsRoundTrip)
     EXPECT_EQ(MoveText(ParseMoveText("3 -1 -1")), "3 -1 -1");
 }
 
+// Found by fuzzing: a word that reads as a number but is not written the way
+// the program writes numbers ("+22200", digits followed by other characters)
+// came back from its text as a run of five digit words.
+TEST(Engine, EveryMoveReadWritesBackAsTheSameMove)
+{
+    struct Case {
+        QString text;
+        QString written;
+    };
+    const Case cases[] = {
+        {"10 2 4", "10 2 4"},   {"2 05", "2 05"},          {"2 123456789012", "2 123456789012"},
+        {"+22200", "0"},        {QString("22200") + QChar(0) + "04", "0"}, {"-40000", "0"},
+        {"-12345 7", "-12345 7"}, {"  3   x 12 ", "3 0 12"},
+    };
+    for (const Case &c : cases) {
+        const Move m = ParseMoveText(c.text);
+        EXPECT_EQ(MoveText(m), c.written) << c.text.toStdString();
+        const Move again = ParseMoveText(MoveText(m));
+        ASSERT_EQ(again.Count, m.Count) << c.text.toStdString();
+        for (int i = 1; i <= m.Count; ++i)
+            EXPECT_EQ(again.Word(i), m.Word(i)) << c.text.toStdString();
+    }
+}
+
 TEST(Engine, OthelloOpeningForEveryKindFromGenerousUp)
 {
     StartGame(103);
