@@ -28,6 +28,7 @@
 #include "occasions/frmOccasions.h"
 #include "occasions/frmSelectMonth.h"
 #include "platform/activitywindow_ui.h"
+#include "puzzles/frmHanoi.h"
 #include "shell/catalogue.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCredits.h"
@@ -287,6 +288,8 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
          }},
         {"Logistic Function", The<frmLogistic>(), [] { TheWindow<frmLogistic>().SetUpForm(); }},
         {"Pentagram Fractal", The<frmPentagram>(), [] { TheWindow<frmPentagram>().SetOptions(); }},
+        // Puzzles
+        {"Towers of Hanoi", The<frmHanoi>(), [] { TheWindow<frmHanoi>().SetUpTowers(); }},
         // Special occasions
         {"Celebrations", The<frmOccasions>(),
          [] { TheWindow<frmOccasions>().ShowMajorCelebration("Happy Anniversary to Bob and Ann!", "Script MT Bold"); }},

@@ -1,0 +1,96 @@
+// quillory-puzzle COMMAND ARGUMENTS...
+//
+// Plays the puzzles' rules from the command line, with the same code the
+// puzzle windows call, and prints what they would show, one item a line.
+#include "puzzles/hanoi.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+const char *const UsageText =
+    "usage: quillory-puzzle COMMAND ARGUMENTS...\n"
+    "  hanoi DISKS AB ...   move peg A's top disk onto peg B (pegs 0 to 2), then\n"
+    "                       print the pegs and whether the towers are solved\n"
+    "  clock SECONDS        the Towers of Hanoi clock text\n";
+
+int Usage(const QString &problem = QString())
+{
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+    std::fprintf(stderr, "%s", UsageText);
+    return 2;
+}
+
+void Print(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
+
+bool ReadInt(const QString &text, int low, int high, int &out)
+{
+    bool ok = false;
+    out = text.toInt(&ok);
+    return ok && out >= low && out <= high;
+}
+
+int Hanoi(const QStringList &args)
+{
+    int disks = 0;
+    if (args.isEmpty() || !ReadInt(args[0], 1, HanoiMaxDisks, disks))
+        return Usage("DISKS is a number from 1 to 8");
+    HanoiTowers towers(disks);
+    for (const QString &move : args.mid(1)) {
+        if (move.size() != 2 || move[0] < '0' || move[0] > '2' || move[1] < '0' || move[1] > '2')
+            return Usage("a move is two peg numbers from 0 to 2: " + move);
+        const int from = move[0].digitValue(), to = move[1].digitValue();
+        if (!towers.Lift(from))
+            continue;
+        if (!towers.Drop(to)) {
+            Print(HanoiRefusal);
+            towers.Drop(from);
+        }
+    }
+    for (int p = 0; p < 3; ++p) {
+        QString line = "peg " + QString::number(p) + ":";
+        for (int d : towers.Peg(p))
+            line += " " + QString::number(d);
+        Print(line);
+    }
+    Print(towers.Solved() ? "solved" : "not solved");
+    return 0;
+}
+
+int Clock(const QStringList &args)
+{
+    bool ok = false;
+    const double seconds = args.size() == 1 ? args[0].toDouble(&ok) : 0;
+    if (!ok || seconds < 0)
+        return Usage("clock takes one number of seconds");
+    Print(HanoiClockText(seconds));
+    return 0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(args))
+        return Usage(parser.errorText());
+    const QStringList pos = parser.positionalArguments();
+    if (pos.isEmpty())
+        return Usage();
+    const std::map<QString, std::function<int(const QStringList &)>> commands = {
+        {"hanoi", Hanoi},
+        {"clock", Clock},
+    };
+    const auto command = commands.find(pos[0]);
+    if (command == commands.end())
+        return Usage("unknown command: " + pos[0]);
+    return command->second(pos.mid(1));
+}

@@ -1,0 +1,40 @@
+// Pictures of the puzzle windows for the documentation. Runs only when
+// QUILLORY_SCREENSHOT_DIR names a folder (scripts/screenshots.sh sets it).
+#include "common/dialogs.h"
+#include "puzzles/frmHanoi.h"
+#include "tests/support/testsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+QString ShotDir() { return qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR"); }
+
+void Save(QWidget &w, const QString &name)
+{
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.grab().save(ShotDir() + "/" + name));
+}
+} // namespace
+
+TEST(Screenshots, Puzzles)
+{
+    if (ShotDir().isEmpty())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
+    QDir().mkpath(ShotDir());
+    HeldTimers held;
+    ScopedDialogResponder answers(AnswerEverything(idNo));
+
+    // Towers of Hanoi, five disks, a few moves in and one disk lifted.
+    frmHanoi &h = TheWindow<frmHanoi>();
+    h.SetUpTowers();
+    h.NumberList().setCurrentIndex(4);
+    StepTimers();
+    for (int peg : {0, 2, 0, 1, 2, 1, 0}) {
+        h.PegClicked(peg);
+        ASSERT_TRUE(StepUntil([&] { return !h.Gliding(); }, 100));
+    }
+    Save(h, "hanoi.png");
+    h.close();
+}
