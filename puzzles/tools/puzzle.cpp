@@ -2,7 +2,9 @@
 //
 // Plays the puzzles' rules from the command line, with the same code the
 // puzzle windows call, and prints what they would show, one item a line.
+#include "platform/tables.h"
 #include "puzzles/hanoi.h"
+#include "puzzles/nqueens.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -16,7 +18,9 @@ const char *const UsageText =
     "usage: quillory-puzzle COMMAND ARGUMENTS...\n"
     "  hanoi DISKS AB ...   move peg A's top disk onto peg B (pegs 0 to 2), then\n"
     "                       print the pegs and whether the towers are solved\n"
-    "  clock SECONDS        the Towers of Hanoi clock text\n";
+    "  clock SECONDS        the Towers of Hanoi clock text\n"
+    "  queens N C,R ...     queens on those squares (column, row) of an N by N board:\n"
+    "                       Q safe queen, q attacked queen, # attacked square, . free\n";
 
 int Usage(const QString &problem = QString())
 {
@@ -62,6 +66,33 @@ int Hanoi(const QStringList &args)
     return 0;
 }
 
+int Queens(const QStringList &args)
+{
+    int n = 0;
+    if (args.isEmpty() || !ReadInt(args[0], QueensMin, QueensMax, n))
+        return Usage("N is a number from 4 to 20");
+    if (args.size() - 1 > n)
+        return Usage("more queens than N");
+    QueensBoard board(n);
+    int queen = 0;
+    for (const QString &square : args.mid(1)) {
+        const QStringList parts = square.split(',');
+        int column = 0, row = 0;
+        if (parts.size() != 2 || !ReadInt(parts[0], 0, n - 1, column) || !ReadInt(parts[1], 0, n - 1, row))
+            return Usage("a square is COLUMN,ROW on the board: " + square);
+        board.Place(queen++, column, row); // a taken square sends the queen back beside the board
+    }
+    for (int r = 0; r < n; ++r) {
+        QString line;
+        for (int c = 0; c < n; ++c)
+            line += board.QueenAt(c, r) >= 0 ? (board.Attacked(c, r) ? 'q' : 'Q') : (board.Attacked(c, r) ? '#' : '.');
+        Print(line);
+    }
+    Print("attack lines: " + QString::number(board.AttackLines().size()));
+    Print(board.Solved() ? "solved" : "not solved");
+    return 0;
+}
+
 int Clock(const QStringList &args)
 {
     bool ok = false;
@@ -75,6 +106,7 @@ int Clock(const QStringList &args)
 
 int main(int argc, char **argv)
 {
+    SetUpDirectionTables();
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -88,6 +120,7 @@ int main(int argc, char **argv)
     const std::map<QString, std::function<int(const QStringList &)>> commands = {
         {"hanoi", Hanoi},
         {"clock", Clock},
+        {"queens", Queens},
     };
     const auto command = commands.find(pos[0]);
     if (command == commands.end())

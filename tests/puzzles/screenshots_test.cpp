@@ -2,6 +2,7 @@
 // QUILLORY_SCREENSHOT_DIR names a folder (scripts/screenshots.sh sets it).
 #include "common/dialogs.h"
 #include "puzzles/frmHanoi.h"
+#include "puzzles/frmNQueens.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -37,4 +38,21 @@ TEST(Screenshots, Puzzles)
     }
     Save(h, "hanoi.png");
     h.close();
+
+    // Eight queens, two of them in each other's way, with the attack lines
+    // and the attacked squares shown.
+    frmNQueens &q = TheWindow<frmNQueens>();
+    q.SetUpForm();
+    q.NumberList().setCurrentIndex(8 - QueensMin);
+    StepTimers();
+    q.SquaresBox().setChecked(true);
+    q.LinesBox().setChecked(true);
+    const int columns[7] = {0, 4, 7, 5, 2, 1, 6};
+    for (int row = 0; row < 7; ++row) {
+        q.GrabQueen(row);
+        q.MoveGrabbedQueen(q.BoardLeft() + columns[row] * q.SquareSize() + 60, 300 + row * q.SquareSize() + 60);
+        q.ReleaseQueen();
+    }
+    Save(q, "nqueens.png");
+    q.close();
 }

@@ -3,12 +3,16 @@
 #include "common/halloffame.h"
 #include "platform/activitywindow_ui.h"
 #include "platform/clock.h"
+#include "platform/units.h"
 #include "puzzles/frmHanoi.h"
+#include "puzzles/frmNQueens.h"
 #include "shell/activities_ui.h"
 #include "shell/launcher.h"
 #include "tests/support/testsupport.h"
 
+#include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +97,7 @@ TEST(PuzzleWindows, RegisteredWithTheMenu)
 {
     RegisterActivities_puzzles();
     EXPECT_TRUE(IsActivityRegistered("frmHanoi.SetUpTowers"));
+    EXPECT_TRUE(IsActivityRegistered("frmNQueens.SetUpForm"));
 }
 
 TEST_F(PuzzleWindow, HanoiOneDiskPraisesAndAsksButRecordsNoTime)
@@ -181,4 +186,117 @@ TEST_F(PuzzleWindow, HanoiClosingMidGlideStopsEverything)
     EXPECT_FALSE(w.Gliding());
     StepTimers(20);
     EXPECT_TRUE(Texts().empty());
+}
+
+namespace {
+// Drags queen i onto a square the way the mouse does.
+void DragQueenTo(frmNQueens &w, int queen, int column, int row)
+{
+    w.GrabQueen(queen);
+    w.MoveGrabbedQueen(w.BoardLeft() + column * w.SquareSize() + 60, 300 + row * w.SquareSize() + 60);
+    w.ReleaseQueen();
+}
+
+frmNQueens &OpenQueens(int n)
+{
+    frmNQueens &w = TheWindow<frmNQueens>();
+    w.SetUpForm();
+    if (n != QueensMin) {
+        w.NumberList().setCurrentIndex(n - QueensMin);
+        EXPECT_TRUE(StepUntil([&] { return !w.SetupPending(); }, 5));
+    }
+    return w;
+}
+
+// One solution of n queens by backtracking, column per row.
+bool SolveQueens(int n, std::vector<int> &columns)
+{
+    const int row = static_cast<int>(columns.size());
+    if (row == n)
+        return true;
+    for (int c = 0; c < n; ++c) {
+        bool free = true;
+        for (int r = 0; r < row && free; ++r)
+            free = columns[r] != c && std::abs(columns[r] - c) != row - r;
+        if (!free)
+            continue;
+        columns.push_back(c);
+        if (SolveQueens(n, columns))
+            return true;
+        columns.pop_back();
+    }
+    return false;
+}
+} // namespace
+
+TEST_F(PuzzleWindow, QueensFourSolvedPraisesAndOffersFive)
+{
+    answer_ = idYes;
+    frmNQueens &w = OpenQueens(4);
+    EXPECT_EQ(w.windowTitle(), "The N-Queens Problem");
+    EXPECT_EQ(w.NumberList().count(), 17);
+    EXPECT_EQ(w.NumberList().currentText(), "4");
+    EXPECT_EQ(w.SquareSize(), 660);
+    EXPECT_DOUBLE_EQ(w.QueenTop(2), 300 + 660 * 2 + 60);
+    DragQueenTo(w, 0, 1, 0);
+    DragQueenTo(w, 1, 3, 1);
+    DragQueenTo(w, 2, 0, 2);
+    EXPECT_TRUE(Texts().empty());
+    DragQueenTo(w, 3, 2, 3);
+    const std::vector<QString> texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(PraiseTexts().contains(texts[0]));
+    EXPECT_EQ(texts[1], "Would you like to try 5 queens?");
+    ASSERT_TRUE(StepUntil([&] { return !w.SetupPending(); }, 5));
+    EXPECT_EQ(w.Board().N(), 5);
+    EXPECT_EQ(w.Board().PlacedCount(), 0);
+    EXPECT_EQ(w.width(), Px(6705 - 120));
+    w.close();
+}
+
+TEST_F(PuzzleWindow, QueensDropOnATakenSquareGoesHomeAndOffTheBoardStays)
+{
+    frmNQueens &w = OpenQueens(6);
+    DragQueenTo(w, 0, 2, 2);
+    DragQueenTo(w, 4, 2, 2);
+    EXPECT_EQ(w.Board().QueenAt(2, 2), 0);
+    int c = 0, r = 0;
+    EXPECT_FALSE(w.Board().SquareOf(4, c, r));
+    EXPECT_DOUBLE_EQ(w.QueenTop(4), 300 + 660 * 4 + 60);
+    EXPECT_DOUBLE_EQ(w.QueenLeft(4), w.BoardLeft() - 660 + 60);
+    // Taken up from the board and let go beside it: off the board, where it fell.
+    w.GrabQueen(0);
+    w.MoveGrabbedQueen(60, 120);
+    w.ReleaseQueen();
+    EXPECT_EQ(w.Board().PlacedCount(), 0);
+    EXPECT_DOUBLE_EQ(w.QueenLeft(0), 60);
+    EXPECT_DOUBLE_EQ(w.QueenTop(0), 120);
+    EXPECT_TRUE(Texts().empty());
+    w.close();
+}
+
+TEST_F(PuzzleWindow, QueensTwentySolvedPraisesWithoutAQuestion)
+{
+    frmNQueens &w = OpenQueens(20);
+    EXPECT_EQ(w.SquareSize(), 360);
+    std::vector<int> columns;
+    ASSERT_TRUE(SolveQueens(20, columns));
+    for (int row = 0; row < 20; ++row)
+        DragQueenTo(w, row, columns[row], row);
+    EXPECT_TRUE(w.Board().Solved());
+    const std::vector<QString> texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(PraiseTexts().contains(texts[0]));
+    w.close();
+}
+
+TEST_F(PuzzleWindow, QueensEscapeCloses)
+{
+    frmNQueens &w = OpenQueens(4);
+    w.LinesBox().setChecked(true);
+    w.SquaresBox().setChecked(true);
+    DragQueenTo(w, 0, 0, 0);
+    DragQueenTo(w, 1, 3, 3);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
 }

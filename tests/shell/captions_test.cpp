@@ -29,6 +29,7 @@
 #include "occasions/frmSelectMonth.h"
 #include "platform/activitywindow_ui.h"
 #include "puzzles/frmHanoi.h"
+#include "puzzles/frmNQueens.h"
 #include "shell/catalogue.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCredits.h"
@@ -290,6 +291,14 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
         {"Pentagram Fractal", The<frmPentagram>(), [] { TheWindow<frmPentagram>().SetOptions(); }},
         // Puzzles
         {"Towers of Hanoi", The<frmHanoi>(), [] { TheWindow<frmHanoi>().SetUpTowers(); }},
+        {"N-Queens, 4", The<frmNQueens>(), [] { TheWindow<frmNQueens>().SetUpForm(); }},
+        {"N-Queens, 11", The<frmNQueens>(),
+         [] {
+             frmNQueens &q = TheWindow<frmNQueens>();
+             q.SetUpForm();
+             q.NumberList().setCurrentIndex(11 - QueensMin);
+             StepTimers();
+         }},
         // Special occasions
         {"Celebrations", The<frmOccasions>(),
          [] { TheWindow<frmOccasions>().ShowMajorCelebration("Happy Anniversary to Bob and Ann!", "Script MT Bold"); }},
