@@ -1,10 +1,12 @@
 // Launch calls of this folder's activities, registered with the menu.
 #include "puzzles/frmHanoi.h"
 #include "puzzles/frmNQueens.h"
+#include "puzzles/frmNoMoreSquares.h"
 #include "shell/launcher.h"
 
 void RegisterActivities_puzzles()
 {
     RegisterActivity("frmNQueens.SetUpForm", [](int) { TheWindow<frmNQueens>().SetUpForm(); });
     RegisterActivity("frmHanoi.SetUpTowers", [](int) { TheWindow<frmHanoi>().SetUpTowers(); });
+    RegisterActivity("frmNoMoreSquares.SetUpForm", [](int) { TheWindow<frmNoMoreSquares>().SetUpForm(); });
 }

@@ -4,6 +4,7 @@
 // puzzle windows call, and prints what they would show, one item a line.
 #include "platform/tables.h"
 #include "puzzles/hanoi.h"
+#include "puzzles/nomoresquares.h"
 #include "puzzles/nqueens.h"
 
 #include <QCommandLineParser>
@@ -20,7 +21,9 @@ const char *const UsageText =
     "                       print the pegs and whether the towers are solved\n"
     "  clock SECONDS        the Towers of Hanoi clock text\n"
     "  queens N C,R ...     queens on those squares (column, row) of an N by N board:\n"
-    "                       Q safe queen, q attacked queen, # attacked square, . free\n";
+    "                       Q safe queen, q attacked queen, # attacked square, . free\n"
+    "  squares STICK ...    No More Squares! with those sticks removed (H0-H19, V0-V19):\n"
+    "                       the squares left by size\n";
 
 int Usage(const QString &problem = QString())
 {
@@ -93,6 +96,30 @@ int Queens(const QStringList &args)
     return 0;
 }
 
+int Squares(const QStringList &args)
+{
+    StickGrid grid;
+    for (const QString &name : args) {
+        StickKind kind;
+        int index = 0;
+        if (!ParseStick(name, kind, index))
+            return Usage("a stick is H0 to H19 or V0 to V19: " + name);
+        if (grid.Present(kind, index))
+            grid.Toggle(kind, index);
+    }
+    const std::array<int, 4> counts = grid.SquaresBySize();
+    Print(QString("removed %1: %2 %3 %4 %5 total %6")
+              .arg(grid.Removed())
+              .arg(counts[0])
+              .arg(counts[1])
+              .arg(counts[2])
+              .arg(counts[3])
+              .arg(grid.TotalSquares()));
+    if (grid.TotalSquares() == 0)
+        Print("no squares left");
+    return 0;
+}
+
 int Clock(const QStringList &args)
 {
     bool ok = false;
@@ -121,6 +148,7 @@ int main(int argc, char **argv)
         {"hanoi", Hanoi},
         {"clock", Clock},
         {"queens", Queens},
+        {"squares", Squares},
     };
     const auto command = commands.find(pos[0]);
     if (command == commands.end())

@@ -3,6 +3,7 @@
 #include "common/dialogs.h"
 #include "puzzles/frmHanoi.h"
 #include "puzzles/frmNQueens.h"
+#include "puzzles/frmNoMoreSquares.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -55,4 +56,13 @@ TEST(Screenshots, Puzzles)
     }
     Save(q, "nqueens.png");
     q.close();
+
+    // No More Squares! with five sticks gone.
+    frmNoMoreSquares &s = TheWindow<frmNoMoreSquares>();
+    s.SetUpForm();
+    for (int i : {1, 6, 9, 12})
+        s.StickClicked(StickKind::Horizontal, i);
+    s.StickClicked(StickKind::Vertical, 11);
+    Save(s, "no-more-squares.png");
+    s.close();
 }

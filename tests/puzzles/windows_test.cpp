@@ -6,6 +6,7 @@
 #include "platform/units.h"
 #include "puzzles/frmHanoi.h"
 #include "puzzles/frmNQueens.h"
+#include "puzzles/frmNoMoreSquares.h"
 #include "shell/activities_ui.h"
 #include "shell/launcher.h"
 #include "tests/support/testsupport.h"
@@ -98,6 +99,7 @@ TEST(PuzzleWindows, RegisteredWithTheMenu)
     RegisterActivities_puzzles();
     EXPECT_TRUE(IsActivityRegistered("frmHanoi.SetUpTowers"));
     EXPECT_TRUE(IsActivityRegistered("frmNQueens.SetUpForm"));
+    EXPECT_TRUE(IsActivityRegistered("frmNoMoreSquares.SetUpForm"));
 }
 
 TEST_F(PuzzleWindow, HanoiOneDiskPraisesAndAsksButRecordsNoTime)
@@ -298,5 +300,38 @@ TEST_F(PuzzleWindow, QueensEscapeCloses)
     DragQueenTo(w, 0, 0, 0);
     DragQueenTo(w, 1, 3, 3);
     QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(PuzzleWindow, NoMoreSquaresCountsFollowTheSticksAndRestoreResetsThem)
+{
+    frmNoMoreSquares &w = TheWindow<frmNoMoreSquares>();
+    w.SetUpForm();
+    auto counters = [&] {
+        QStringList texts{w.RemovedLabel().text()};
+        for (int i = 0; i < 5; ++i)
+            texts << w.RemainingLabel(i).text();
+        return texts.join(' ');
+    };
+    EXPECT_EQ(counters(), "0 16 9 4 1 30");
+    QTest::mouseClick(&w.ClickArea(StickKind::Horizontal, 0), Qt::LeftButton);
+    EXPECT_EQ(counters(), "1 15 8 3 0 26");
+    QTest::mouseClick(&w.ClickArea(StickKind::Horizontal, 0), Qt::LeftButton);
+    EXPECT_EQ(counters(), "0 16 9 4 1 30") << "a click on the empty place puts the stick back";
+    for (const char *name : {"H1", "H4", "H6", "H7", "H9", "H10", "H12", "H15", "V11"}) {
+        StickKind kind;
+        int index;
+        ASSERT_TRUE(ParseStick(name, kind, index));
+        w.StickClicked(kind, index);
+    }
+    EXPECT_EQ(counters(), "9 0 0 0 0 0");
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0], "You did it!  Nine sticks gone, and not one square left!");
+    w.StickClicked(StickKind::Vertical, 0); // still none: no second message
+    EXPECT_EQ(Texts().size(), 1u);
+    w.RestoreButton().click();
+    EXPECT_EQ(counters(), "0 16 9 4 1 30");
+    EXPECT_TRUE(w.Grid().Present(StickKind::Vertical, 0));
+    w.CloseButton().click();
     EXPECT_FALSE(w.isVisible());
 }

@@ -30,6 +30,7 @@
 #include "platform/activitywindow_ui.h"
 #include "puzzles/frmHanoi.h"
 #include "puzzles/frmNQueens.h"
+#include "puzzles/frmNoMoreSquares.h"
 #include "shell/catalogue.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCredits.h"
@@ -291,6 +292,7 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
         {"Pentagram Fractal", The<frmPentagram>(), [] { TheWindow<frmPentagram>().SetOptions(); }},
         // Puzzles
         {"Towers of Hanoi", The<frmHanoi>(), [] { TheWindow<frmHanoi>().SetUpTowers(); }},
+        {"No More Squares!", The<frmNoMoreSquares>(), [] { TheWindow<frmNoMoreSquares>().SetUpForm(); }},
         {"N-Queens, 4", The<frmNQueens>(), [] { TheWindow<frmNQueens>().SetUpForm(); }},
         {"N-Queens, 11", The<frmNQueens>(),
          [] {
