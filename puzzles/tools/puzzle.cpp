@@ -5,6 +5,7 @@
 #include "platform/tables.h"
 #include "puzzles/hanoi.h"
 #include "puzzles/nomoresquares.h"
+#include "puzzles/npuzzle.h"
 #include "puzzles/nqueens.h"
 
 #include <QCommandLineParser>
@@ -20,6 +21,8 @@ const char *const UsageText =
     "  hanoi DISKS AB ...   move peg A's top disk onto peg B (pegs 0 to 2), then\n"
     "                       print the pegs and whether the towers are solved\n"
     "  clock SECONDS        the Towers of Hanoi clock text\n"
+    "  npuzzle N X,Y ...    click those places of the solved N by N board in turn,\n"
+    "                       then print its rows (\".\" the gap) and whether it is solved\n"
     "  queens N C,R ...     queens on those squares (column, row) of an N by N board:\n"
     "                       Q safe queen, q attacked queen, # attacked square, . free\n"
     "  squares STICK ...    No More Squares! with those sticks removed (H0-H19, V0-V19):\n"
@@ -120,6 +123,29 @@ int Squares(const QStringList &args)
     return 0;
 }
 
+int NPuzzle(const QStringList &args)
+{
+    int n = 0;
+    if (args.isEmpty() || !ReadInt(args[0], NPuzzleMin, NPuzzleMax, n))
+        return Usage("N is a number from 3 to 10");
+    NPuzzleBoard board(n);
+    for (const QString &place : args.mid(1)) {
+        const QStringList parts = place.split(',');
+        int x = 0, y = 0;
+        if (parts.size() != 2 || !ReadInt(parts[0], 0, n - 1, x) || !ReadInt(parts[1], 0, n - 1, y))
+            return Usage("a place is X,Y on the board: " + place);
+        board.PushSquareTowardsOpen(x, y);
+    }
+    for (int y = 0; y < n; ++y) {
+        QStringList row;
+        for (int x = 0; x < n; ++x)
+            row << (board.TileAt(x, y) < 0 ? QString(".") : QString::number(board.TileAt(x, y) + 1));
+        Print(row.join(' '));
+    }
+    Print(board.Solved() ? "solved" : "not solved");
+    return 0;
+}
+
 int Clock(const QStringList &args)
 {
     bool ok = false;
@@ -147,6 +173,7 @@ int main(int argc, char **argv)
     const std::map<QString, std::function<int(const QStringList &)>> commands = {
         {"hanoi", Hanoi},
         {"clock", Clock},
+        {"npuzzle", NPuzzle},
         {"queens", Queens},
         {"squares", Squares},
     };

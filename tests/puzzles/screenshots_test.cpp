@@ -2,6 +2,7 @@
 // QUILLORY_SCREENSHOT_DIR names a folder (scripts/screenshots.sh sets it).
 #include "common/dialogs.h"
 #include "puzzles/frmHanoi.h"
+#include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
 #include "puzzles/frmNoMoreSquares.h"
 #include "tests/support/testsupport.h"
@@ -56,6 +57,14 @@ TEST(Screenshots, Puzzles)
     }
     Save(q, "nqueens.png");
     q.close();
+
+    // The N-Puzzle with the picture, 4 × 4, scrambled.
+    frmNPuzzle &np = TheWindow<frmNPuzzle>();
+    np.SetUpForm();
+    np.SizeOption(4).click();
+    np.PictureOption().click();
+    Save(np, "npuzzle.png");
+    np.close();
 
     // No More Squares! with five sticks gone.
     frmNoMoreSquares &s = TheWindow<frmNoMoreSquares>();

@@ -4,7 +4,9 @@
 #include "platform/activitywindow_ui.h"
 #include "platform/clock.h"
 #include "platform/units.h"
+#include "common/settings.h"
 #include "puzzles/frmHanoi.h"
+#include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
 #include "puzzles/frmNoMoreSquares.h"
 #include "shell/activities_ui.h"
@@ -60,10 +62,11 @@ protected:
     HeldTimers held_;
     TempAppFolder folder_;
     int answer_ = idNo;
+    QString answerText_ = "Tester"; // names and file names asked for
     ScopedDialogResponder answers_{[this](const DialogRequest &r) {
         DialogAnswer a;
         a.code = r.buttons == mbYesNo ? answer_ : idOK;
-        a.text = "Tester";
+        a.text = answerText_;
         return a;
     }};
     QTimer closer_;
@@ -99,6 +102,7 @@ TEST(PuzzleWindows, RegisteredWithTheMenu)
     RegisterActivities_puzzles();
     EXPECT_TRUE(IsActivityRegistered("frmHanoi.SetUpTowers"));
     EXPECT_TRUE(IsActivityRegistered("frmNQueens.SetUpForm"));
+    EXPECT_TRUE(IsActivityRegistered("frmNPuzzle.SetUpForm"));
     EXPECT_TRUE(IsActivityRegistered("frmNoMoreSquares.SetUpForm"));
 }
 
@@ -334,4 +338,88 @@ TEST_F(PuzzleWindow, NoMoreSquaresCountsFollowTheSticksAndRestoreResetsThem)
     EXPECT_TRUE(w.Grid().Present(StickKind::Vertical, 0));
     w.CloseButton().click();
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(PuzzleWindow, NPuzzleOpensScrambledAndEverySizeStartsAfresh)
+{
+    frmNPuzzle &w = TheWindow<frmNPuzzle>();
+    w.SetUpForm();
+    EXPECT_TRUE(w.SizeOption(3).isChecked());
+    EXPECT_TRUE(w.NumbersOption().isChecked());
+    EXPECT_FALSE(w.SelectButton().isEnabled());
+    EXPECT_FALSE(w.MissingLabel().isVisible());
+    EXPECT_EQ(w.Board().N(), 3);
+    EXPECT_FALSE(w.Board().Solved());
+    w.SizeOption(7).click();
+    EXPECT_EQ(w.Board().N(), 7);
+    EXPECT_FALSE(w.Board().Solved());
+    EXPECT_EQ(w.BoardView().width(), 7 * Px(855));
+    // A click on the gap, or off its row and column, does nothing.
+    NPuzzleBoard before = w.Board();
+    w.PlaceClicked(before.GapX(), before.GapY());
+    w.PlaceClicked((before.GapX() + 1) % 7, (before.GapY() + 1) % 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(w.Board().TileAt(x, y), before.TileAt(x, y));
+    w.CloseButton().click();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(PuzzleWindow, NPuzzleSolvedPictureAppearsTileByTile)
+{
+    ASSERT_TRUE(folder_.CopyContent("NPuzzle.png"));
+    frmNPuzzle &w = TheWindow<frmNPuzzle>();
+    w.SetUpForm();
+    w.SizeOption(4).click();
+    w.PictureOption().click();
+    EXPECT_TRUE(w.SelectButton().isEnabled());
+    EXPECT_TRUE(w.MissingLabel().isVisible());
+    ASSERT_FALSE(w.Picture().isNull());
+    EXPECT_EQ(w.Picture().width(), 4 * Px(1500));
+    // One push from solved, then the click that solves it.
+    w.BoardForTests().SetSolved(4);
+    w.BoardForTests().PushSquareTowardsOpen(3, 1);
+    w.PlaceClicked(3, 3);
+    ASSERT_TRUE(w.Board().Solved());
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_TRUE(PraiseTexts().contains(Texts()[0]));
+    ASSERT_TRUE(w.Revealing());
+    StepTimers(5);
+    EXPECT_EQ(w.Revealed(), 5);
+    w.PlaceClicked(3, 2); // ignored while the picture shows itself
+    EXPECT_TRUE(w.Board().Solved());
+    ASSERT_TRUE(StepUntil([&] { return !w.Revealing(); }, 20));
+    EXPECT_EQ(w.Revealed(), 16);
+    // Scramble during a reveal stops it.
+    w.BoardForTests().SetSolved(4);
+    w.BoardForTests().PushSquareTowardsOpen(3, 2);
+    w.ScrambleButton().click();
+    w.BoardForTests().SetSolved(4);
+    w.BoardForTests().PushSquareTowardsOpen(2, 3);
+    w.PlaceClicked(3, 3);
+    ASSERT_TRUE(w.Revealing());
+    w.ScrambleButton().click();
+    EXPECT_FALSE(w.Revealing());
+    EXPECT_FALSE(w.Board().Solved());
+    w.close();
+}
+
+TEST_F(PuzzleWindow, NPuzzleUnreadablePictureSaysSoAndShowsNumbers)
+{
+    frmNPuzzle &w = TheWindow<frmNPuzzle>();
+    w.SetUpForm();
+    answerText_ = folder_.File("missing.png");
+    w.PictureOption().click(); // NPuzzle.png is not in the test's folder
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0], "Could not load the picture " + folder_.File("NPuzzle.png") + ".");
+    EXPECT_TRUE(w.Picture().isNull());
+    w.SelectButton().click(); // the answer names another missing file
+    ASSERT_EQ(Texts().size(), 2u);
+    EXPECT_EQ(Texts()[1], "Could not load the picture " + folder_.File("missing.png") + ".");
+    EXPECT_EQ(ReadSetting("NPuzzlePicture", QString()), folder_.File("missing.png"));
+    answerText_ = "cancel";
+    w.SelectButton().click();
+    EXPECT_EQ(Texts().size(), 2u);
+    EXPECT_EQ(ReadSetting("NPuzzlePicture", QString()), folder_.File("missing.png"));
+    w.close();
 }
