@@ -1,4 +1,5 @@
 // Launch calls of this folder's activities, registered with the menu.
+#include "puzzles/frmGibberish.h"
 #include "puzzles/frmHanoi.h"
 #include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
@@ -7,6 +8,7 @@
 
 void RegisterActivities_puzzles()
 {
+    RegisterActivity("frmGibberish.Start", [](int) { TheWindow<frmGibberish>().Start(); });
     RegisterActivity("frmNPuzzle.SetUpForm", [](int) { TheWindow<frmNPuzzle>().SetUpForm(); });
     RegisterActivity("frmNQueens.SetUpForm", [](int) { TheWindow<frmNQueens>().SetUpForm(); });
     RegisterActivity("frmHanoi.SetUpTowers", [](int) { TheWindow<frmHanoi>().SetUpTowers(); });

@@ -3,6 +3,7 @@
 // Plays the puzzles' rules from the command line, with the same code the
 // puzzle windows call, and prints what they would show, one item a line.
 #include "platform/tables.h"
+#include "puzzles/gibberish.h"
 #include "puzzles/hanoi.h"
 #include "puzzles/nomoresquares.h"
 #include "puzzles/npuzzle.h"
@@ -21,6 +22,8 @@ const char *const UsageText =
     "  hanoi DISKS AB ...   move peg A's top disk onto peg B (pegs 0 to 2), then\n"
     "                       print the pegs and whether the towers are solved\n"
     "  clock SECONDS        the Towers of Hanoi clock text\n"
+    "  gibberish LEVEL TEXT Divoduru Revezeduz: TEXT typed key by key (\"<\" is\n"
+    "                       Backspace), then the four statistics boxes\n"
     "  npuzzle N X,Y ...    click those places of the solved N by N board in turn,\n"
     "                       then print its rows (\".\" the gap) and whether it is solved\n"
     "  queens N C,R ...     queens on those squares (column, row) of an N by N board:\n"
@@ -146,6 +149,36 @@ int NPuzzle(const QStringList &args)
     return 0;
 }
 
+QString Escaped(QString text)
+{
+    return text.replace("\r", "\\r").replace("\n", "\\n");
+}
+
+int Gibberish(const QStringList &args)
+{
+    int levelNumber = 0;
+    GibberishLevel level;
+    if (args.size() != 2 || !ReadInt(args[0], 1, GibberishLevels, levelNumber)
+        || !GibberishLevelFor(levelNumber, level))
+        return Usage("gibberish takes a level from 1 to 28 and a text");
+    QString typed;
+    for (QChar key : args[1]) {
+        if (key == '<')
+            typed.chop(1);
+        else if (GibberishKeyTaken(true, static_cast<int>(typed.size()), level.totalSymbols))
+            typed += CleanGibberish(QString(key), 1);
+    }
+    const GibberishAnalysis a = AnalyzeGibberish(CyclicText(typed, level.wordLength, level.totalSymbols),
+                                                 level.alphabet, level.wordLength, level.totalSymbols);
+    Print("text: " + typed);
+    Print("included: " + Escaped(a.included));
+    Print("left: " + Escaped(a.left));
+    Print("duplicates: " + Escaped(a.duplicates));
+    Print("counts: " + Escaped(a.counts));
+    Print(a.solved ? "solved" : "not solved");
+    return 0;
+}
+
 int Clock(const QStringList &args)
 {
     bool ok = false;
@@ -173,6 +206,7 @@ int main(int argc, char **argv)
     const std::map<QString, std::function<int(const QStringList &)>> commands = {
         {"hanoi", Hanoi},
         {"clock", Clock},
+        {"gibberish", Gibberish},
         {"npuzzle", NPuzzle},
         {"queens", Queens},
         {"squares", Squares},

@@ -1,6 +1,7 @@
 // Pictures of the puzzle windows for the documentation. Runs only when
 // QUILLORY_SCREENSHOT_DIR names a folder (scripts/screenshots.sh sets it).
 #include "common/dialogs.h"
+#include "puzzles/frmGibberish.h"
 #include "puzzles/frmHanoi.h"
 #include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +67,15 @@ TEST(Screenshots, Puzzles)
     np.PictureOption().click();
     Save(np, "npuzzle.png");
     np.close();
+
+    // Divoduru Revezeduz, level 3, half typed, with the statistics.
+    frmGibberish &g = TheWindow<frmGibberish>();
+    g.Start();
+    g.LevelList().setCurrentIndex(2);
+    g.StatsButton().click();
+    QTest::keyClicks(&g.TypingBox(), "aabacb");
+    Save(g, "divoduru.png");
+    g.close();
 
     // No More Squares! with five sticks gone.
     frmNoMoreSquares &s = TheWindow<frmNoMoreSquares>();

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/units.h"
 #include "common/settings.h"
+#include "puzzles/frmGibberish.h"
 #include "puzzles/frmHanoi.h"
 #include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
@@ -13,9 +14,11 @@
 #include "shell/launcher.h"
 #include "tests/support/testsupport.h"
 
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +106,7 @@ TEST(PuzzleWindows, RegisteredWithTheMenu)
     EXPECT_TRUE(IsActivityRegistered("frmHanoi.SetUpTowers"));
     EXPECT_TRUE(IsActivityRegistered("frmNQueens.SetUpForm"));
     EXPECT_TRUE(IsActivityRegistered("frmNPuzzle.SetUpForm"));
+    EXPECT_TRUE(IsActivityRegistered("frmGibberish.Start"));
     EXPECT_TRUE(IsActivityRegistered("frmNoMoreSquares.SetUpForm"));
 }
 
@@ -421,5 +425,110 @@ TEST_F(PuzzleWindow, NPuzzleUnreadablePictureSaysSoAndShowsNumbers)
     w.SelectButton().click();
     EXPECT_EQ(Texts().size(), 2u);
     EXPECT_EQ(ReadSetting("NPuzzlePicture", QString()), folder_.File("missing.png"));
+    w.close();
+}
+
+namespace {
+// A de Bruijn sequence (Lyndon words), for solving whole levels.
+QString DeBruijnText(const QString &alphabet, int n)
+{
+    const int k = static_cast<int>(alphabet.size());
+    std::vector<int> a(k * n, 0);
+    QString out;
+    std::function<void(int, int)> db = [&](int t, int p) {
+        if (t > n) {
+            if (n % p == 0)
+                for (int j = 1; j <= p; ++j)
+                    out += alphabet[a[j]];
+            return;
+        }
+        a[t] = a[t - p];
+        db(t + 1, p);
+        for (int j = a[t - p] + 1; j < k; ++j) {
+            a[t] = j;
+            db(t + 1, t);
+        }
+    };
+    db(1, 1);
+    return out;
+}
+} // namespace
+
+TEST_F(PuzzleWindow, GibberishTypedSolutionAdvancesALevel)
+{
+    answer_ = idYes;
+    frmGibberish &w = TheWindow<frmGibberish>();
+    w.Start();
+    EXPECT_EQ(w.LevelList().count(), 28);
+    EXPECT_EQ(w.SymbolsLabel().text(), "AB");
+    EXPECT_EQ(w.WordsLabel().text(), "2-letter words");
+    EXPECT_FALSE(w.StatsBox(0).isVisible());
+    w.StatsButton().click();
+    EXPECT_TRUE(w.StatsBox(3).isVisible());
+    EXPECT_EQ(w.StatsButton().text(), "Hide Stats");
+    QTest::keyClicks(&w.TypingBox(), "aab");
+    QTest::keyClick(&w.TypingBox(), Qt::Key_Return);
+    EXPECT_EQ(w.TypingBox().toPlainText(), "AAB");
+    EXPECT_EQ(w.StatsBox(1).toPlainText(), "BA BB ");
+    EXPECT_TRUE(Texts().empty());
+    QTest::keyClicks(&w.TypingBox(), "b");
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_TRUE(Texts()[0].endsWith("  Would you like to advance to level 2?"));
+    EXPECT_EQ(w.LevelList().currentText(), "2");
+    EXPECT_EQ(w.WordsLabel().text(), "3-letter words");
+    EXPECT_TRUE(w.TypingBox().toPlainText().isEmpty());
+    w.StatsButton().click();
+    EXPECT_FALSE(w.StatsBox(3).isVisible());
+    w.ExitButton().click();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(PuzzleWindow, GibberishFullBoxStillTakesBackspace)
+{
+    frmGibberish &w = TheWindow<frmGibberish>();
+    w.Start();
+    QTest::keyClicks(&w.TypingBox(), "abab");
+    EXPECT_EQ(w.Analysis().duplicates, "AB\r\nBA\r\n");
+    QTest::keyClicks(&w.TypingBox(), "b");
+    EXPECT_EQ(w.TypingBox().toPlainText(), "ABAB") << "full: letters are discarded";
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&w.TypingBox(), Qt::Key_Backspace);
+    EXPECT_EQ(w.TypingBox().toPlainText(), "A");
+    QTest::keyClicks(&w.TypingBox(), "abb");
+    EXPECT_EQ(w.TypingBox().toPlainText(), "AABB");
+    ASSERT_EQ(Texts().size(), 1u); // No: the solved text stays
+    EXPECT_EQ(w.LevelList().currentText(), "1");
+    EXPECT_EQ(w.TypingBox().toPlainText(), "AABB");
+    w.close();
+}
+
+TEST_F(PuzzleWindow, GibberishLongPasteIsCutAndAnalysedOnce)
+{
+    frmGibberish &w = TheWindow<frmGibberish>();
+    w.Start();
+    QMimeData data;
+    data.setText("aab\r\nbabab");
+    const int before = w.Analyses();
+    w.TypingBox().insertFromMimeDataForTests(&data);
+    EXPECT_EQ(w.TypingBox().toPlainText(), "AABB");
+    EXPECT_EQ(w.Analyses(), before + 1);
+    EXPECT_EQ(Texts().size(), 1u) << "one question";
+    w.close();
+}
+
+TEST_F(PuzzleWindow, GibberishLevel28SolvedAndYesGoesBackToLevel1)
+{
+    answer_ = idYes;
+    frmGibberish &w = TheWindow<frmGibberish>();
+    w.Start();
+    w.LevelList().setCurrentIndex(27);
+    EXPECT_EQ(w.WordsLabel().text(), "8-letter words");
+    w.TypingBox().insertPlainText(DeBruijnText("AB", 8));
+    const std::vector<QString> texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(texts[0].endsWith("  Would you like to advance to level 29?"));
+    EXPECT_EQ(texts[1], GibberishNoLevel29);
+    EXPECT_EQ(w.LevelList().currentText(), "1");
+    EXPECT_EQ(w.WordsLabel().text(), "2-letter words");
     w.close();
 }

@@ -28,6 +28,7 @@
 #include "occasions/frmOccasions.h"
 #include "occasions/frmSelectMonth.h"
 #include "platform/activitywindow_ui.h"
+#include "puzzles/frmGibberish.h"
 #include "puzzles/frmHanoi.h"
 #include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
@@ -293,6 +294,12 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
         {"Pentagram Fractal", The<frmPentagram>(), [] { TheWindow<frmPentagram>().SetOptions(); }},
         // Puzzles
         {"Towers of Hanoi", The<frmHanoi>(), [] { TheWindow<frmHanoi>().SetUpTowers(); }},
+        {"Divoduru Revezeduz", The<frmGibberish>(),
+         [] {
+             frmGibberish &g = TheWindow<frmGibberish>();
+             g.Start();
+             g.StatsButton().click();
+         }},
         {"N-Puzzle", The<frmNPuzzle>(), [] { TheWindow<frmNPuzzle>().SetUpForm(); }},
         {"No More Squares!", The<frmNoMoreSquares>(), [] { TheWindow<frmNoMoreSquares>().SetUpForm(); }},
         {"N-Queens, 4", The<frmNQueens>(), [] { TheWindow<frmNQueens>().SetUpForm(); }},
