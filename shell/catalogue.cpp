@@ -72,6 +72,7 @@ std::vector<CatalogueCategory> Build()
         Item("N-Queens Problem", "Her majesty must not be disturbed!", "frmNQueens.SetUpForm"),
         Item("Number Trees", "Or, 'Botanical Arithmetic'", "frmNumberTrees.SetUp"),
         Item("Towers of Hanoi", "It's harder than it looks!", "frmHanoi.SetUpTowers"),
+        Item("No More Squares!", "Nine sticks, and not one square left!", "frmNoMoreSquares.SetUpForm"),
     }));
     c.push_back(Category("Screen Savers", {
         At(3000, 1200, Item("Bouncing Circles", "With lots of colors!", "frmScreenSaver.DoScreenSaver", 200)),

@@ -28,6 +28,11 @@
 #include "occasions/frmOccasions.h"
 #include "occasions/frmSelectMonth.h"
 #include "platform/activitywindow_ui.h"
+#include "puzzles/frmGibberish.h"
+#include "puzzles/frmHanoi.h"
+#include "puzzles/frmNPuzzle.h"
+#include "puzzles/frmNQueens.h"
+#include "puzzles/frmNoMoreSquares.h"
 #include "shell/catalogue.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCredits.h"
@@ -287,6 +292,24 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
          }},
         {"Logistic Function", The<frmLogistic>(), [] { TheWindow<frmLogistic>().SetUpForm(); }},
         {"Pentagram Fractal", The<frmPentagram>(), [] { TheWindow<frmPentagram>().SetOptions(); }},
+        // Puzzles
+        {"Towers of Hanoi", The<frmHanoi>(), [] { TheWindow<frmHanoi>().SetUpTowers(); }},
+        {"Divoduru Revezeduz", The<frmGibberish>(),
+         [] {
+             frmGibberish &g = TheWindow<frmGibberish>();
+             g.Start();
+             g.StatsButton().click();
+         }},
+        {"N-Puzzle", The<frmNPuzzle>(), [] { TheWindow<frmNPuzzle>().SetUpForm(); }},
+        {"No More Squares!", The<frmNoMoreSquares>(), [] { TheWindow<frmNoMoreSquares>().SetUpForm(); }},
+        {"N-Queens, 4", The<frmNQueens>(), [] { TheWindow<frmNQueens>().SetUpForm(); }},
+        {"N-Queens, 11", The<frmNQueens>(),
+         [] {
+             frmNQueens &q = TheWindow<frmNQueens>();
+             q.SetUpForm();
+             q.NumberList().setCurrentIndex(11 - QueensMin);
+             StepTimers();
+         }},
         // Special occasions
         {"Celebrations", The<frmOccasions>(),
          [] { TheWindow<frmOccasions>().ShowMajorCelebration("Happy Anniversary to Bob and Ann!", "Script MT Bold"); }},

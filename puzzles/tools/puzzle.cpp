@@ -1,0 +1,218 @@
+// quillory-puzzle COMMAND ARGUMENTS...
+//
+// Plays the puzzles' rules from the command line, with the same code the
+// puzzle windows call, and prints what they would show, one item a line.
+#include "platform/tables.h"
+#include "puzzles/gibberish.h"
+#include "puzzles/hanoi.h"
+#include "puzzles/nomoresquares.h"
+#include "puzzles/npuzzle.h"
+#include "puzzles/nqueens.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+const char *const UsageText =
+    "usage: quillory-puzzle COMMAND ARGUMENTS...\n"
+    "  hanoi DISKS AB ...   move peg A's top disk onto peg B (pegs 0 to 2), then\n"
+    "                       print the pegs and whether the towers are solved\n"
+    "  clock SECONDS        the Towers of Hanoi clock text\n"
+    "  gibberish LEVEL TEXT Divoduru Revezeduz: TEXT typed key by key (\"<\" is\n"
+    "                       Backspace), then the four statistics boxes\n"
+    "  npuzzle N X,Y ...    click those places of the solved N by N board in turn,\n"
+    "                       then print its rows (\".\" the gap) and whether it is solved\n"
+    "  queens N C,R ...     queens on those squares (column, row) of an N by N board:\n"
+    "                       Q safe queen, q attacked queen, # attacked square, . free\n"
+    "  squares STICK ...    No More Squares! with those sticks removed (H0-H19, V0-V19):\n"
+    "                       the squares left by size\n";
+
+int Usage(const QString &problem = QString())
+{
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+    std::fprintf(stderr, "%s", UsageText);
+    return 2;
+}
+
+void Print(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
+
+bool ReadInt(const QString &text, int low, int high, int &out)
+{
+    bool ok = false;
+    out = text.toInt(&ok);
+    return ok && out >= low && out <= high;
+}
+
+int Hanoi(const QStringList &args)
+{
+    int disks = 0;
+    if (args.isEmpty() || !ReadInt(args[0], 1, HanoiMaxDisks, disks))
+        return Usage("DISKS is a number from 1 to 8");
+    HanoiTowers towers(disks);
+    for (const QString &move : args.mid(1)) {
+        if (move.size() != 2 || move[0] < '0' || move[0] > '2' || move[1] < '0' || move[1] > '2')
+            return Usage("a move is two peg numbers from 0 to 2: " + move);
+        const int from = move[0].digitValue(), to = move[1].digitValue();
+        if (!towers.Lift(from))
+            continue;
+        if (!towers.Drop(to)) {
+            Print(HanoiRefusal);
+            towers.Drop(from);
+        }
+    }
+    for (int p = 0; p < 3; ++p) {
+        QString line = "peg " + QString::number(p) + ":";
+        for (int d : towers.Peg(p))
+            line += " " + QString::number(d);
+        Print(line);
+    }
+    Print(towers.Solved() ? "solved" : "not solved");
+    return 0;
+}
+
+int Queens(const QStringList &args)
+{
+    int n = 0;
+    if (args.isEmpty() || !ReadInt(args[0], QueensMin, QueensMax, n))
+        return Usage("N is a number from 4 to 20");
+    if (args.size() - 1 > n)
+        return Usage("more queens than N");
+    QueensBoard board(n);
+    int queen = 0;
+    for (const QString &square : args.mid(1)) {
+        const QStringList parts = square.split(',');
+        int column = 0, row = 0;
+        if (parts.size() != 2 || !ReadInt(parts[0], 0, n - 1, column) || !ReadInt(parts[1], 0, n - 1, row))
+            return Usage("a square is COLUMN,ROW on the board: " + square);
+        board.Place(queen++, column, row); // a taken square sends the queen back beside the board
+    }
+    for (int r = 0; r < n; ++r) {
+        QString line;
+        for (int c = 0; c < n; ++c)
+            line += board.QueenAt(c, r) >= 0 ? (board.Attacked(c, r) ? 'q' : 'Q') : (board.Attacked(c, r) ? '#' : '.');
+        Print(line);
+    }
+    Print("attack lines: " + QString::number(board.AttackLines().size()));
+    Print(board.Solved() ? "solved" : "not solved");
+    return 0;
+}
+
+int Squares(const QStringList &args)
+{
+    StickGrid grid;
+    for (const QString &name : args) {
+        StickKind kind;
+        int index = 0;
+        if (!ParseStick(name, kind, index))
+            return Usage("a stick is H0 to H19 or V0 to V19: " + name);
+        if (grid.Present(kind, index))
+            grid.Toggle(kind, index);
+    }
+    const std::array<int, 4> counts = grid.SquaresBySize();
+    Print(QString("removed %1: %2 %3 %4 %5 total %6")
+              .arg(grid.Removed())
+              .arg(counts[0])
+              .arg(counts[1])
+              .arg(counts[2])
+              .arg(counts[3])
+              .arg(grid.TotalSquares()));
+    if (grid.TotalSquares() == 0)
+        Print("no squares left");
+    return 0;
+}
+
+int NPuzzle(const QStringList &args)
+{
+    int n = 0;
+    if (args.isEmpty() || !ReadInt(args[0], NPuzzleMin, NPuzzleMax, n))
+        return Usage("N is a number from 3 to 10");
+    NPuzzleBoard board(n);
+    for (const QString &place : args.mid(1)) {
+        const QStringList parts = place.split(',');
+        int x = 0, y = 0;
+        if (parts.size() != 2 || !ReadInt(parts[0], 0, n - 1, x) || !ReadInt(parts[1], 0, n - 1, y))
+            return Usage("a place is X,Y on the board: " + place);
+        board.PushSquareTowardsOpen(x, y);
+    }
+    for (int y = 0; y < n; ++y) {
+        QStringList row;
+        for (int x = 0; x < n; ++x)
+            row << (board.TileAt(x, y) < 0 ? QString(".") : QString::number(board.TileAt(x, y) + 1));
+        Print(row.join(' '));
+    }
+    Print(board.Solved() ? "solved" : "not solved");
+    return 0;
+}
+
+QString Escaped(QString text)
+{
+    return text.replace("\r", "\\r").replace("\n", "\\n");
+}
+
+int Gibberish(const QStringList &args)
+{
+    int levelNumber = 0;
+    GibberishLevel level;
+    if (args.size() != 2 || !ReadInt(args[0], 1, GibberishLevels, levelNumber)
+        || !GibberishLevelFor(levelNumber, level))
+        return Usage("gibberish takes a level from 1 to 28 and a text");
+    QString typed;
+    for (QChar key : args[1]) {
+        if (key == '<')
+            typed.chop(1);
+        else if (GibberishKeyTaken(true, static_cast<int>(typed.size()), level.totalSymbols))
+            typed += CleanGibberish(QString(key), 1);
+    }
+    const GibberishAnalysis a = AnalyzeGibberish(CyclicText(typed, level.wordLength, level.totalSymbols),
+                                                 level.alphabet, level.wordLength, level.totalSymbols);
+    Print("text: " + typed);
+    Print("included: " + Escaped(a.included));
+    Print("left: " + Escaped(a.left));
+    Print("duplicates: " + Escaped(a.duplicates));
+    Print("counts: " + Escaped(a.counts));
+    Print(a.solved ? "solved" : "not solved");
+    return 0;
+}
+
+int Clock(const QStringList &args)
+{
+    bool ok = false;
+    const double seconds = args.size() == 1 ? args[0].toDouble(&ok) : 0;
+    if (!ok || seconds < 0)
+        return Usage("clock takes one number of seconds");
+    Print(HanoiClockText(seconds));
+    return 0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    SetUpDirectionTables();
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(args))
+        return Usage(parser.errorText());
+    const QStringList pos = parser.positionalArguments();
+    if (pos.isEmpty())
+        return Usage();
+    const std::map<QString, std::function<int(const QStringList &)>> commands = {
+        {"hanoi", Hanoi},
+        {"clock", Clock},
+        {"gibberish", Gibberish},
+        {"npuzzle", NPuzzle},
+        {"queens", Queens},
+        {"squares", Squares},
+    };
+    const auto command = commands.find(pos[0]);
+    if (command == commands.end())
+        return Usage("unknown command: " + pos[0]);
+    return command->second(pos.mid(1));
+}
