@@ -144,6 +144,9 @@ QStringList WalkOne(const Launchable &item, int closeAt)
         }
         return a;
     });
+    // Timers already running (the menu's, when a test left it shown) are
+    // not the activity's.
+    const int runningBefore = ActiveStepTimers();
     auto driver = std::make_shared<Driver>();
     driver->closeAt = closeAt;
     Schedule(driver);
@@ -159,8 +162,8 @@ QStringList WalkOne(const Launchable &item, int closeAt)
     StepTimers(5); // whatever is still running would show itself now
     for (QWidget *w : ShownWindows())
         errors << "still shown: " + w->windowTitle();
-    if (ActiveStepTimers() != 0)
-        errors << QString("%1 timers still running").arg(ActiveStepTimers());
+    if (ActiveStepTimers() > runningBefore)
+        errors << QString("%1 timers still running").arg(ActiveStepTimers() - runningBefore);
     if (!CallStack.isEmpty())
         errors << "call stack left: " + CallStack;
     for (const DialogRequest &r : answers.Seen())
