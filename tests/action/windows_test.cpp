@@ -22,27 +22,10 @@ protected:
     void SetUp() override
     {
         SetClockSourceForTests([this] { return now_ += 0.05; });
-        closer_.setInterval(5);
-        QObject::connect(&closer_, &QTimer::timeout, [] {
-            frmHallOfFame &halls = TheWindow<frmHallOfFame>();
-            if (halls.isVisible())
-                halls.close();
-        });
-        closer_.start();
     }
     void TearDown() override
     {
-        closer_.stop();
         SetClockSourceForTests({});
-    }
-    bool HallHas(const QString &category, const QString &score) const
-    {
-        for (const FameHall &h : TheWindow<frmHallOfFame>().Halls())
-            if (h.category.trimmed() == category)
-                for (const FameEntry &e : h.entries)
-                    if (e.score.trimmed() == score && e.name == "Tester")
-                        return true;
-        return false;
     }
     int Messages(const QString &text) const
     {
@@ -55,7 +38,7 @@ protected:
     HeldTimers held_; // the game moves on only as the test steps it
     TempAppFolder folder_;
     ScopedDialogResponder answers_{AnswerEverything(idOK, "Tester")};
-    QTimer closer_;
+    HallsOfFameCloser closer_;
     double now_ = 1000;
 };
 } // namespace
@@ -100,7 +83,7 @@ TEST_F(GameFixture, EveryTetrisVersionPlaysToGameOverAndRecordsTheScore)
         else
             EXPECT_GT(w.Counters().score, w.Counters().pieces * 10 + 99);
         EXPECT_EQ(Messages("Game over!"), version + 1);
-        EXPECT_TRUE(HallHas(caption, QString::number(w.Counters().score))) << caption.toStdString();
+        EXPECT_TRUE(HallHasEntry(caption, QString::number(w.Counters().score))) << caption.toStdString();
         EXPECT_EQ(w.CounterLabel(3).text(), QString::number(w.Counters().score));
     }
     w.close();
@@ -149,7 +132,7 @@ TEST_F(GameFixture, WelltrisPlaysToGameOverAndRecordsTheScore)
     for (int wall = 0; wall < 4; ++wall)
         EXPECT_TRUE(w.Well().Blocked(wall));
     EXPECT_EQ(Messages("Game over!"), 1);
-    EXPECT_TRUE(HallHas("Welltris", QString::number(w.Counters().score)));
+    EXPECT_TRUE(HallHasEntry("Welltris", QString::number(w.Counters().score)));
     w.close();
 }
 

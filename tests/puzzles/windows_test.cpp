@@ -12,6 +12,7 @@
 #include "puzzles/frmNoMoreSquares.h"
 #include "shell/activities_ui.h"
 #include "shell/launcher.h"
+#include "tests/puzzles/debruijn.h"
 #include "tests/support/testsupport.h"
 
 #include <QMimeData>
@@ -31,17 +32,9 @@ protected:
     void SetUp() override
     {
         SetClockSourceForTests([this] { return now_; });
-        closer_.setInterval(5);
-        QObject::connect(&closer_, &QTimer::timeout, [] {
-            frmHallOfFame &halls = TheWindow<frmHallOfFame>();
-            if (halls.isVisible())
-                halls.close();
-        });
-        closer_.start();
     }
     void TearDown() override
     {
-        closer_.stop();
         SetClockSourceForTests({});
     }
     std::vector<QString> Texts() const
@@ -51,15 +44,6 @@ protected:
             if (r.kind == DialogRequest::Kind::Message)
                 texts.push_back(r.text);
         return texts;
-    }
-    bool HallHas(const QString &category, const QString &score) const
-    {
-        for (const FameHall &h : TheWindow<frmHallOfFame>().Halls())
-            if (h.category.trimmed() == category)
-                for (const FameEntry &e : h.entries)
-                    if (e.score.trimmed() == score && e.name == "Tester")
-                        return true;
-        return false;
     }
 
     HeldTimers held_;
@@ -72,7 +56,7 @@ protected:
         a.text = answerText_;
         return a;
     }};
-    QTimer closer_;
+    HallsOfFameCloser closer_;
     double now_ = 1000;
 };
 
@@ -143,7 +127,7 @@ TEST_F(PuzzleWindow, HanoiTwoDisksReachTheHallThenAskForThree)
     Move(w, 0, 2);
     Move(w, 1, 2);
     EXPECT_FALSE(w.ClockRunning());
-    EXPECT_TRUE(HallHas("Towers of Hanoi: 2 disks", "1:01"));
+    EXPECT_TRUE(HallHasEntry("Towers of Hanoi: 2 disks", "1:01"));
     const std::vector<QString> texts = Texts();
     ASSERT_GE(texts.size(), 2u);
     EXPECT_TRUE(PraiseTexts().contains(texts[0]));
@@ -428,31 +412,6 @@ TEST_F(PuzzleWindow, NPuzzleUnreadablePictureSaysSoAndShowsNumbers)
     w.close();
 }
 
-namespace {
-// A de Bruijn sequence (Lyndon words), for solving whole levels.
-QString DeBruijnText(const QString &alphabet, int n)
-{
-    const int k = static_cast<int>(alphabet.size());
-    std::vector<int> a(k * n, 0);
-    QString out;
-    std::function<void(int, int)> db = [&](int t, int p) {
-        if (t > n) {
-            if (n % p == 0)
-                for (int j = 1; j <= p; ++j)
-                    out += alphabet[a[j]];
-            return;
-        }
-        a[t] = a[t - p];
-        db(t + 1, p);
-        for (int j = a[t - p] + 1; j < k; ++j) {
-            a[t] = j;
-            db(t + 1, t);
-        }
-    };
-    db(1, 1);
-    return out;
-}
-} // namespace
 
 TEST_F(PuzzleWindow, GibberishTypedSolutionAdvancesALevel)
 {
@@ -523,7 +482,7 @@ TEST_F(PuzzleWindow, GibberishLevel28SolvedAndYesGoesBackToLevel1)
     w.Start();
     w.LevelList().setCurrentIndex(27);
     EXPECT_EQ(w.WordsLabel().text(), "8-letter words");
-    w.TypingBox().insertPlainText(DeBruijnText("AB", 8));
+    w.TypingBox().insertPlainText(DeBruijn("AB", 8));
     const std::vector<QString> texts = Texts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_TRUE(texts[0].endsWith("  Would you like to advance to level 29?"));

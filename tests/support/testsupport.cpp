@@ -1,5 +1,7 @@
 #include "tests/support/testsupport.h"
 
+#include "common/frmHallOfFame.h"
+#include "platform/activitywindow_ui.h"
 #include "platform/folders.h"
 #include "platform/steptimer.h"
 
@@ -85,4 +87,27 @@ DialogProvider AnswerEverything(int code, const QString &text)
         }
         return a;
     };
+}
+
+HallsOfFameCloser::HallsOfFameCloser() : timer_(new QTimer)
+{
+    timer_->setInterval(5);
+    QObject::connect(timer_, &QTimer::timeout, [] {
+        frmHallOfFame &halls = TheWindow<frmHallOfFame>();
+        if (halls.isVisible())
+            halls.close();
+    });
+    timer_->start();
+}
+
+HallsOfFameCloser::~HallsOfFameCloser() { delete timer_; }
+
+bool HallHasEntry(const QString &category, const QString &score, const QString &name)
+{
+    for (const FameHall &h : TheWindow<frmHallOfFame>().Halls())
+        if (h.category.trimmed() == category)
+            for (const FameEntry &e : h.entries)
+                if (e.score.trimmed() == score && e.name == name)
+                    return true;
+    return false;
 }

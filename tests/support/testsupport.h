@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 
 // Points both the content and the data folder at one fresh empty folder for
@@ -67,6 +68,22 @@ void StepTimers(int rounds = 1);
 // Steps the held timers until the condition holds, at most `rounds` rounds;
 // true if it held. Counts steps, never time.
 bool StepUntil(const std::function<bool()> &condition, int rounds = 100000);
+
+// Closes the halls-of-fame window whenever it opens (a game's score shows
+// it modally), for the life of the object.
+class HallsOfFameCloser
+{
+public:
+    HallsOfFameCloser();
+    ~HallsOfFameCloser();
+    HallsOfFameCloser(const HallsOfFameCloser &) = delete;
+    HallsOfFameCloser &operator=(const HallsOfFameCloser &) = delete;
+
+private:
+    QTimer *timer_;
+};
+// True when the named hall holds the score under the name.
+bool HallHasEntry(const QString &category, const QString &score, const QString &name = "Tester");
 
 // A responder that answers every message with `code`, every input with
 // `text` and every list with its first entry.
