@@ -11,7 +11,6 @@ constexpr std::uint32_t kWood = 0x3070A0, kHollow = 0x205080, kRing = 0x00FFFF;
 constexpr std::uint32_t kArrowBright = 0x00FF00, kArrowDark = 0x008000;
 constexpr std::uint32_t kStoneColors[9] = {0xFFFFFF, 0x0000FF, 0x00FFFF, 0xFF0000, 24831,
                                            0xC0C000, 0x000000, 0xFF00FF, 0x008000};
-int OppositeBin(int bin) { return bin < 6 ? bin + 6 : bin - 6; }
 bool IsPitOf(int bin, int side) { return side == MancalaRed ? bin >= 6 && bin <= 11 : bin >= 0 && bin <= 5; }
 int StoreBin(int side) { return side == MancalaRed ? RedStoreBin : BlueStoreBin; }
 } // namespace
@@ -157,24 +156,18 @@ bool frmMancala::BlinkArrows(int side, int run)
     return true;
 }
 
-bool frmMancala::SowBin(int bin, int side, int run)
+// Shows the stones carried by one sowing, in the order the rules carried them;
+// a capture blinks the arrows first.
+bool frmMancala::ShowStoneSteps(const std::vector<StoneStep> &steps, int side, int run)
 {
-    int last = bin;
-    while (!bins_[bin].empty()) {
-        last = NextBin(last, side);
-        if (last == bin)
-            last = NextBin(last, side); // the starting pit stays empty
-        if (!MoveStone(bin, last, 0.3, run))
-            return false;
-    }
-    const int opposite = OppositeBin(last);
-    if (IsPitOf(last, side) && bins_[last].size() == 1 && !bins_[opposite].empty()) {
-        if (!BlinkArrows(side, run))
-            return false;
-        while (!bins_[opposite].empty())
-            if (!MoveStone(opposite, StoreBin(side), 0.5, run))
+    bool blinked = false;
+    for (const StoneStep &step : steps) {
+        if (step.capture && !blinked) {
+            blinked = true;
+            if (!BlinkArrows(side, run))
                 return false;
-        if (!MoveStone(last, StoreBin(side), 0.5, run))
+        }
+        if (!MoveStone(step.from, step.to, step.capture ? 0.5 : 0.3, run))
             return false;
     }
     return true;
@@ -199,9 +192,13 @@ bool frmMancala::ShowAndPlayMove(const Move &move, bool byComputer, int run)
                     return false;
             }
         SetRing(-1);
-        if (!SowBin(bin, side, run))
+        GamePosition after = CurrentPosition;
+        std::vector<StoneStep> steps;
+        const bool again = Sow(after, side, pit, &steps);
+        if (!ShowStoneSteps(steps, side, run))
             return false;
-        extra = Sow(CurrentPosition, side, pit);
+        CurrentPosition = after;
+        extra = again;
     }
     humanGoesOn_ = !byComputer && extra && MancalaStonesInPits(CurrentPosition, side) > 0 &&
                    Rules().GameEndMessage(CurrentPosition).isEmpty();

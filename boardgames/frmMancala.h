@@ -2,6 +2,7 @@
 // Mancala: two rows of six pits and a store at each end, 48 coloured stones
 // that move one by one as they are sown.
 #include "boardgames/boardwindow_ui.h"
+#include "boardgames/mancala.h"
 
 #include <vector>
 
@@ -33,7 +34,7 @@ protected:
 private:
     // Sows a bin stone by stone, 0.3 s a stone, with the capture's arrows and
     // stones (0.5 s each). False when the window closed meanwhile.
-    bool SowBin(int bin, int side, int run);
+    bool ShowStoneSteps(const std::vector<StoneStep> &steps, int side, int run);
     bool BlinkArrows(int side, int run);
     bool MoveStone(int from, int to, double seconds, int run);
     void SetRing(int bin);

@@ -74,15 +74,17 @@ public:
 
 int MancalaRow(int side) { return side == MancalaBlue ? 1 : 0; }
 
-bool Sow(GamePosition &pos, int side, int pit)
+bool Sow(GamePosition &pos, int side, int pit, std::vector<StoneStep> *steps)
 {
     const int row = MancalaRow(side), otherRow = 1 - row;
     // The path: own pits 0..5 (places 0..5), own store (6), the other row's
     // pits 0..5 (7..12), then round again; the starting pit is skipped.
-    auto cellOf = [&](int place) -> std::int16_t & {
-        if (place <= 6)
-            return pos.At(place, row);
-        return pos.At(place - 7, otherRow);
+    auto rowOf = [&](int place) { return place <= 6 ? row : otherRow; };
+    auto cellOf = [&](int place) { return place <= 6 ? place : place - 7; };
+    auto binOf = [&](int place) { return MancalaBinOfCell(rowOf(place), cellOf(place)); };
+    auto carry = [&](int from, int to, bool capture) {
+        if (steps)
+            steps->push_back({from, to, capture});
     };
     int place = pit;
     while (pos.At(pit, row) > 0) {
@@ -90,7 +92,8 @@ bool Sow(GamePosition &pos, int side, int pit)
         if (place == pit)
             place = (place + 1) % 13;
         --pos.At(pit, row);
-        ++cellOf(place);
+        ++pos.At(cellOf(place), rowOf(place));
+        carry(binOf(pit), binOf(place), false);
     }
     if (place == 6) {
         pos.Board[kExtraTurnCell] = 1;
@@ -98,6 +101,10 @@ bool Sow(GamePosition &pos, int side, int pit)
     }
     pos.Board[kExtraTurnCell] = 0;
     if (place <= 5 && place != pit && pos.At(place, row) == 1 && pos.At(5 - place, otherRow) > 0) {
+        const int store = binOf(6), opposite = MancalaBinOfCell(otherRow, 5 - place);
+        for (int n = pos.At(5 - place, otherRow); n > 0; --n)
+            carry(opposite, store, true);
+        carry(binOf(place), store, true);
         pos.At(6, row) += pos.At(5 - place, otherRow) + 1;
         pos.At(5 - place, otherRow) = 0;
         pos.At(place, row) = 0;
@@ -135,6 +142,13 @@ int NextBin(int bin, int side)
 }
 
 int MancalaBinOfPit(int side, int pit) { return side == MancalaRed ? 6 + pit : 5 - pit; }
+
+int MancalaBinOfCell(int row, int cell)
+{
+    if (cell == 6)
+        return row == 0 ? RedStoreBin : BlueStoreBin;
+    return row == 0 ? 6 + cell : 5 - cell;
+}
 
 void MancalaCellOfBin(int bin, int &row, int &cell)
 {

@@ -12,9 +12,18 @@ constexpr int MancalaBlue = 11;
 
 // Row 0 for Red, 1 for Blue.
 int MancalaRow(int side);
+// One stone carried from one window bin to another while sowing; a capture
+// carries the opposite pit's stones, then the last one sown, to the store.
+struct StoneStep {
+    int from = 0, to = 0;
+    bool capture = false;
+    bool operator==(const StoneStep &) const = default;
+};
+
 // Sows one pit of the side; true when the last stone fell into its own
-// store (the side moves again).
-bool Sow(GamePosition &pos, int side, int pit);
+// store (the side moves again). With steps, each stone carried is added
+// to it in order, for the window to show.
+bool Sow(GamePosition &pos, int side, int pit, std::vector<StoneStep> *steps = nullptr);
 // The side's stones left in its pits.
 int MancalaStonesInPits(const GamePosition &pos, int side);
 int MancalaStore(const GamePosition &pos, int side);
@@ -28,8 +37,9 @@ constexpr int RedStoreBin = 21;
 int NextBin(int bin, int side);
 // The window bin of a side's pit, and the reverse (-1 for a store).
 int MancalaBinOfPit(int side, int pit);
-// The engine's row and cell of a window bin.
+// The engine's row and cell of a window bin, and the reverse.
 void MancalaCellOfBin(int bin, int &row, int &cell);
+int MancalaBinOfCell(int row, int cell);
 
 // At the end of the game: each side's store with its own stones swept in.
 struct MancalaTotals {

@@ -364,12 +364,35 @@ TEST(Mancala, SowingPassesTheStartCapturesAndEarnsTurns)
     Sow(r, MancalaRed, 0);
     EXPECT_EQ(Row(r, MancalaRed), (std::vector<int>{0, 1, 0, 0, 0, 0, 0}));
 
+    // The stones the window carries: the sowing bin by bin, then a capture's
+    // opposite stones and the last one sown into the store.
+    GamePosition qs;
+    qs.At(0, 0) = 1;
+    qs.At(4, 1) = 2;
+    std::vector<StoneStep> steps;
+    Sow(qs, MancalaRed, 0, &steps);
+    const std::vector<StoneStep> captured = {
+        {6, 7, false}, {1, RedStoreBin, true}, {1, RedStoreBin, true}, {7, RedStoreBin, true}};
+    EXPECT_EQ(steps, captured);
+    // Blue's stones pass Blue's store and Red's pits and skip nothing else;
+    // the last lands in Blue's empty pit 1 facing the stone just sown there.
+    GamePosition round;
+    round.At(5, 1) = 9;
+    steps.clear();
+    Sow(round, MancalaBlue, 5, &steps);
+    std::vector<StoneStep> expected;
+    for (int to : {BlueStoreBin, 6, 7, 8, 9, 10, 11, 5, 4})
+        expected.push_back({0, to, false});
+    expected.push_back({10, BlueStoreBin, true});
+    expected.push_back({4, BlueStoreBin, true});
+    EXPECT_EQ(steps, expected);
+
     // Landing in the store moves again; the generator chains such turns.
     GamePosition s = MancalaStart();
     EXPECT_TRUE(Sow(s, MancalaRed, 2));
     const std::vector<QString> moves = MovesOf(108, MancalaStart(), MancalaRed);
-    const std::vector<QString> expected = {"2 0", "2 1", "2 3", "2 4", "2 5", "2 20", "2 21", "2 23", "2 24", "2 25"};
-    EXPECT_EQ(moves, expected);
+    const std::vector<QString> chained = {"2 0", "2 1", "2 3", "2 4", "2 5", "2 20", "2 21", "2 23", "2 24", "2 25"};
+    EXPECT_EQ(moves, chained);
 
     // A store landing that leaves the side without stones ends the turn.
     GamePosition last;
