@@ -8,9 +8,14 @@
 #include "savers/saver.h"
 #include "savers/saversurface_ui.h"
 
-#include <QGuiApplication>
+#include "savers/frmScreenSaver.h"
+
+#include <QApplication>
 #include <QImage>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
 #include <random>
 
 namespace {
@@ -62,12 +67,44 @@ void BM_EightDimensions(benchmark::State &state)
         RunOneSecond(saver, surface, frames);
 }
 BENCHMARK(BM_EightDimensions)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The hypercubes' opening: a fresh cloud of 1000 points collapsing.
+void BM_Cloud(benchmark::State &state)
+{
+    QImage image(W, H, QImage::Format_RGB32);
+    ImageSaverSurface surface(image);
+    long long frames = 0;
+    for (auto _ : state) {
+        Hypercubes saver(W, H, Seeded(7));
+        RunOneSecond(saver, surface, frames);
+    }
+}
+BENCHMARK(BM_Cloud)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The whole window (offscreen, at the offscreen screen's size) running a
+// saver for two seconds of real time: the share of a core the process
+// takes, repaints included, and the frames drawn.
+void BM_HostWindow(benchmark::State &state)
+{
+    frmScreenSaver &w = TheWindow<frmScreenSaver>();
+    for (auto _ : state) {
+        const std::clock_t cpu0 = std::clock();
+        const auto wall0 = std::chrono::steady_clock::now();
+        QTimer::singleShot(2000, &w, [&w] { w.close(); });
+        w.DoScreenSaver(int(state.range(0)));
+        const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        state.counters["core_share"] = cpu / wall;
+        state.counters["frames"] = double(w.Frames());
+    }
+}
+BENCHMARK(BM_HostWindow)->DenseRange(200, 208)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     BuildRainbowPalette();
     SetUpDirectionTables();
     benchmark::Initialize(&argc, argv);
