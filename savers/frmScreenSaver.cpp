@@ -109,7 +109,8 @@ void frmScreenSaver::OnStart()
         lblNumDimensions_->hide();
         lblNumPointsEdges_->hide();
     };
-    startReading_ = ClockReading();
+    lastReading_ = ClockReading();
+    elapsed_ = 0;
     nextDue_ = 0;
     const double rate = screen() ? screen()->refreshRate() : 60;
     tmrFrame_.setInterval(std::clamp(int(std::lround(1000 / (rate > 1 ? rate : 60))), 4, 34));
@@ -121,8 +122,19 @@ void frmScreenSaver::OnTick()
 {
     if (!saver_ || stopRequested_)
         return;
-    // Whole milliseconds of the program's clock since the start.
-    const double now = std::llround(double(SecondsSince(startReading_)) * 1000.0);
+    // The clock reads seconds since midnight: it falls back to 0 at
+    // midnight and jumps when the local time is changed. Adding up the
+    // steps between ticks carries the run across midnight, and a step back
+    // counts as none, so the saver never stands still waiting for the
+    // clock to catch up.
+    const float reading = ClockReading();
+    double step = double(reading) - double(lastReading_);
+    if (step < -80000)
+        step += 86400;
+    lastReading_ = reading;
+    elapsed_ += std::max(0.0, step);
+    // Whole milliseconds since the start.
+    const double now = double(std::llround(elapsed_ * 1000.0));
     double drawn = 0;
     while (nextDue_ <= now) {
         const double delay = saver_->Step(*surface_);

@@ -55,7 +55,8 @@ private:
     std::unique_ptr<ImageSaverSurface> surface_;
     int number_ = 0, W_ = 0, H_ = 0;
     bool stopRequested_ = false;
-    float startReading_ = 0;
-    double nextDue_ = 0; // milliseconds after the start
+    float lastReading_ = 0;  // the clock at the last tick
+    double elapsed_ = 0;     // seconds of running, added up tick by tick
+    double nextDue_ = 0;     // milliseconds after the start
     long long frames_ = 0;
 };

@@ -78,6 +78,27 @@ TEST(ScreenSaverWindow, ASlowTickDrawsAtMostFiftyMillisecondsOfFrames)
     }));
 }
 
+TEST(ScreenSaverWindow, RunsOnAcrossMidnightAndAClockSetBack)
+{
+    HeldTimers held;
+    TestClock clock;
+    clock.now = 86399.95;
+    ASSERT_TRUE(RunSaver(200, [&](frmScreenSaver &w) {
+        long long before = w.Frames();
+        clock.now = 0.01; // 60 ms later, the day begins again
+        StepTimers();
+        EXPECT_EQ(w.Frames() - before, 50); // at most 50 ms of frames a tick
+        clock.now = 3600.01; // the clock set an hour on: the backlog is dropped
+        StepTimers();
+        before = w.Frames();
+        clock.now = 0.01; // and back again
+        StepTimers();
+        clock.Advance(0.010);
+        StepTimers();
+        EXPECT_EQ(w.Frames() - before, 10 + 1);
+    }));
+}
+
 TEST(ScreenSaverWindow, HanoiPausesBeforeItsFirstMove)
 {
     HeldTimers held;
