@@ -485,6 +485,19 @@ TEST(Hypercubes, ProjectionsFanOutFromStraightDown)
     EXPECT_EQ(saver.Projection(0, 5, 5), 0);
 }
 
+TEST(Hypercubes, TheSegmentStandsUprightAndDoesNotTurn)
+{
+    Hypercubes saver(1920, 1080, Seeded(1));
+    saver.SetCube(1);
+    RecordingSurface s;
+    for (int frame = 0; frame < 100; ++frame)
+        saver.Step(s);
+    std::set<std::pair<double, double>> points;
+    for (const RecordedShape &d : s.Drawn(RecordedShape::Dot))
+        points.insert({std::round(d.a * 1000) / 1000, std::round(d.b * 1000) / 1000});
+    EXPECT_EQ(points, (std::set<std::pair<double, double>>{{960, 180}, {960, 900}}));
+}
+
 TEST(Hypercubes, TurningKeepsEveryEdgeTwoLong)
 {
     Hypercubes saver(1920, 1080, Seeded(1));
