@@ -30,6 +30,7 @@
 #include "platform/activitywindow_ui.h"
 #include "puzzles/frmGibberish.h"
 #include "puzzles/frmHanoi.h"
+#include "savers/frmScreenSaver.h"
 #include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
 #include "puzzles/frmNoMoreSquares.h"
@@ -310,6 +311,9 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
              q.NumberList().setCurrentIndex(11 - QueensMin);
              StepTimers();
          }},
+        // Screen savers
+        {"Quillory Screen Saver, Gaussian Drops", The<frmScreenSaver>(),
+         [] { TheWindow<frmScreenSaver>().DoScreenSaver(205); }},
         // Special occasions
         {"Celebrations", The<frmOccasions>(),
          [] { TheWindow<frmOccasions>().ShowMajorCelebration("Happy Anniversary to Bob and Ann!", "Script MT Bold"); }},
