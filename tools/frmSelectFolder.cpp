@@ -24,6 +24,8 @@ frmSelectFolder::frmSelectFolder() : QDialog(nullptr, Qt::Dialog | Qt::MSWindows
     setFixedSize(480, 330);
     drvBox_ = new QComboBox(this);
     drvBox_->setGeometry(8, 8, 220, 22);
+    drvBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    drvBox_->setMinimumContentsLength(16);
     drvBox_->addItem("/");
     if (QDir::homePath() != "/")
         drvBox_->addItem(QDir::homePath());

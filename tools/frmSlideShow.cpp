@@ -169,6 +169,8 @@ frmSlideShow::frmSlideShow()
     folderLabel->setGeometry(377, 8, 90, 18);
     cmbFolder_ = new QComboBox(this);
     cmbFolder_->setFont(VbFont("Verdana", 6.75));
+    cmbFolder_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbFolder_->setMinimumContentsLength(20);
     cmbFolder_->setGeometry(470, 5, 230, 22);
     btnAddFolder_ = new QPushButton("Add...", this);
     btnAddFolder_->setGeometry(706, 4, 72, 24);
@@ -249,9 +251,10 @@ frmSlideShow::frmSlideShow()
 
 QPushButton &frmSlideShow::Button(const QString &text)
 {
-    for (QPushButton *b : buttons_)
+    for (QPushButton *b : findChildren<QPushButton *>())
         if (b->text() == text)
             return *b;
+    Q_ASSERT_X(false, "frmSlideShow::Button", "no such button");
     return *buttons_.front();
 }
 

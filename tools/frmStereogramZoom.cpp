@@ -111,7 +111,7 @@ frmStereogramZoom::frmStereogramZoom()
         lblShade_[k] = swatch;
     }
     btnZoomOut_ = new QPushButton("Zoom Out", this);
-    btnZoomOut_->setGeometry(right, height() - 40, 90, 30);
+    btnZoomOut_->setGeometry(right, height() - 40, 80, 30);
     connect(btnZoomOut_, &QPushButton::clicked, this, [this] { close(); });
 }
 

@@ -35,6 +35,10 @@
 #include "puzzles/frmNoMoreSquares.h"
 #include "shell/catalogue.h"
 #include "shell/frmAbout.h"
+#include "tools/frmSelectFolder.h"
+#include "tools/frmSlideShow.h"
+#include "tools/frmStereogram.h"
+#include "tools/frmStereogramZoom.h"
 #include "shell/frmCredits.h"
 #include "shell/frmExit.h"
 #include "shell/frmMenu.h"
@@ -310,6 +314,15 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
              q.NumberList().setCurrentIndex(11 - QueensMin);
              StepTimers();
          }},
+        // Everything else
+        {"Slide Show", The<frmSlideShow>(), [] { TheWindow<frmSlideShow>().SetUpForm(); }},
+        {"Select a Folder", ActiveModal,
+         [] {
+             frmSelectFolder d;
+             d.SelectFolder(QString());
+         }},
+        {"Stereograms", The<frmStereogram>(), [] { TheWindow<frmStereogram>().SetUpForm(); }},
+        {"Stereogram Zoom", The<frmStereogramZoom>(), [] { TheWindow<frmStereogramZoom>().SetUpForm(8); }},
         // Special occasions
         {"Celebrations", The<frmOccasions>(),
          [] { TheWindow<frmOccasions>().ShowMajorCelebration("Happy Anniversary to Bob and Ann!", "Script MT Bold"); }},
