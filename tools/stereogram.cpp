@@ -158,32 +158,50 @@ int FloodFill(DepthMap &map, int i, int j, int code, const CellPainted &painted)
 {
     if (!DepthMap::Inside(i, j))
         return 0;
-    const int a = map.At(i, j);
+    const std::uint8_t a = map.At(i, j);
     if (a == code)
         return 0;
-    // Cells are marked (given the new code) when queued, so none is queued twice.
-    std::vector<int> queue;
-    queue.reserve(4096);
-    map.Set(i, j, code);
-    queue.push_back(i * MapHeight + j);
-    size_t read = 0;
-    while (read < queue.size()) {
-        const int cell = queue[read++];
-        const int ci = cell / MapHeight, cj = cell % MapHeight;
+    // Span fill down the columns (a column's cells lie together): fill the
+    // run of the region through a seed, then seed every run beside it in the
+    // neighbouring columns. The stack grows as the region needs.
+    std::uint8_t *cells = map.Cells().data();
+    std::vector<std::pair<int, int>> seeds;
+    seeds.reserve(1024);
+    seeds.emplace_back(i, j);
+    int filled = 0;
+    while (!seeds.empty()) {
+        const auto [ci, cj] = seeds.back();
+        seeds.pop_back();
+        std::uint8_t *column = cells + static_cast<size_t>(ci) * MapHeight;
+        if (column[cj] != a)
+            continue;
+        int top = cj, bottom = cj;
+        while (top > 0 && column[top - 1] == a)
+            --top;
+        while (bottom < MapHeight - 1 && column[bottom + 1] == a)
+            ++bottom;
+        std::fill(column + top, column + bottom + 1, static_cast<std::uint8_t>(code));
+        filled += bottom - top + 1;
         if (painted)
-            painted(ci, cj, code);
-        const auto visit = [&](int ni, int nj) {
-            if (DepthMap::Inside(ni, nj) && map.At(ni, nj) == a) {
-                map.Set(ni, nj, code);
-                queue.push_back(ni * MapHeight + nj);
+            for (int y = top; y <= bottom; ++y)
+                painted(ci, y, code);
+        for (const int ni : {ci - 1, ci + 1}) {
+            if (ni < 0 || ni >= MapWidth)
+                continue;
+            const std::uint8_t *beside = cells + static_cast<size_t>(ni) * MapHeight;
+            bool inRun = false;
+            for (int y = top; y <= bottom; ++y) {
+                if (beside[y] == a) {
+                    if (!inRun)
+                        seeds.emplace_back(ni, y);
+                    inRun = true;
+                } else {
+                    inRun = false;
+                }
             }
-        };
-        visit(ci - 1, cj);
-        visit(ci + 1, cj);
-        visit(ci, cj - 1);
-        visit(ci, cj + 1);
+        }
     }
-    return static_cast<int>(queue.size());
+    return filled;
 }
 
 UndoRing::UndoRing() = default;

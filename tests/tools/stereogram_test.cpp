@@ -178,6 +178,34 @@ TEST(StereogramFill, TheWholeBlankMap)
     EXPECT_EQ(CountCode(map, 1), MapCells);
 }
 
+TEST(StereogramFill, MatchesACellByCellFillOnRandomShapes)
+{
+    // Noise of two codes makes winding regions; the fill must reach exactly
+    // the 4-connected cells a plain breadth-first search reaches.
+    const RandomFn rnd = Seeded(11);
+    DepthMap noise;
+    for (auto &cell : noise.Cells())
+        cell = rnd() < 0.45 ? 1 : 0;
+    for (const auto &[i, j] : std::vector<std::pair<int, int>>{{0, 0}, {359, 299}, {719, 599}, {100, 500}}) {
+        DepthMap want = noise, got = noise;
+        const int a = want.At(i, j), code = 7;
+        std::vector<std::pair<int, int>> queue{{i, j}};
+        want.Set(i, j, code);
+        for (size_t k = 0; k < queue.size(); ++k) {
+            const auto [ci, cj] = queue[k];
+            for (const auto &[di, dj] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+                if (DepthMap::Inside(ci + di, cj + dj) && want.At(ci + di, cj + dj) == a) {
+                    want.Set(ci + di, cj + dj, code);
+                    queue.emplace_back(ci + di, cj + dj);
+                }
+        }
+        int painted = 0;
+        EXPECT_EQ(FloodFill(got, i, j, code, [&](int, int, int) { ++painted; }), int(queue.size()));
+        EXPECT_EQ(painted, int(queue.size()));
+        EXPECT_TRUE(got == want) << i << "," << j;
+    }
+}
+
 TEST(StereogramUndo, OneStrokeAndRoundTheRing)
 {
     DepthMap map;
