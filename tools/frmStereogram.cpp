@@ -5,6 +5,7 @@
 #include "tools/frmStereogramZoom.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -135,9 +136,13 @@ frmStereogram::frmStereogram() : rnd_(ProgramRandom())
     tools_.push_back(shpHighlightSize_);
 
     const QFont small = VbFont("MS Sans Serif", 7);
+    // Two groups of choices: the shape, and the tool.
+    auto *shapeGroup = new QButtonGroup(this);
+    auto *toolGroup = new QButtonGroup(this);
     const char *shapes[2] = {"Square", "Round"};
     for (int k = 0; k < 2; ++k) {
         optShape_[k] = new QRadioButton(shapes[k], this);
+        shapeGroup->addButton(optShape_[k]);
         optShape_[k]->setFont(small);
         optShape_[k]->setGeometry(4, 196 + k * 18, 74, 18);
         connect(optShape_[k], &QRadioButton::clicked, this, [this, k] {
@@ -150,7 +155,7 @@ frmStereogram::frmStereogram() : rnd_(ProgramRandom())
     for (int k = 0; k < 4; ++k) {
         auto *b = new QToolButton(this);
         b->setCheckable(true);
-        b->setAutoExclusive(true);
+        toolGroup->addButton(b);
         b->setIcon(ToolIcon(k));
         b->setIconSize(QSize(24, 24));
         b->setToolTip(tips[k]);

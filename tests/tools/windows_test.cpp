@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTest>
@@ -305,4 +306,56 @@ TEST_F(ToolsWindow, SelectFolderOffersTheRootAndHome)
     EXPECT_EQ(d.CurrentFolder(), folder_.Path());
     ASSERT_EQ(d.FileList().count(), 1);
     EXPECT_EQ(d.FileList().item(0)->text(), "a.txt");
+}
+
+TEST(ToolsContent, SampleShowPicturesAllLoad)
+{
+    ScopedProgramFolders folders({ShippedContentFolder(), ShippedContentFolder()});
+    const QString path = FindShowFile("Sample Slide Show");
+    ASSERT_FALSE(path.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const ShowReadResult read = ReadShowFile(file.readAll());
+    ASSERT_GE(read.slides.size(), 4u);
+    QStringList kinds;
+    for (const Slide &slide : read.slides) {
+        EXPECT_FALSE(SlidePictureSize(PictureFile(slide.picture)).isEmpty()) << slide.picture.toStdString();
+        kinds << QFileInfo(slide.picture).suffix().toUpper();
+    }
+    kinds.removeDuplicates();
+    kinds.sort();
+    EXPECT_EQ(kinds, (QStringList{"BMP", "ICO", "JPG"}));
+    // The sample map: a square at depth 10 over a disc at depth 5.
+    QFile mapFile(QDir(ShippedContentFolder()).filePath("Sample.rsg"));
+    ASSERT_TRUE(mapFile.open(QIODevice::ReadOnly));
+    const MapReadResult map = ReadMapFile(mapFile.readAll());
+    ASSERT_TRUE(map.ok());
+    EXPECT_EQ(map.map->At(360, 300), 10);
+    EXPECT_EQ(map.map->At(360, 450), 5);
+    EXPECT_EQ(map.map->At(10, 10), 0);
+}
+
+TEST_F(ToolsWindow, StereogramShapeAndToolAreSeparateChoices)
+{
+    frmStereogram &w = TheWindow<frmStereogram>();
+    w.SetUpForm();
+    EXPECT_TRUE(w.ShapeButton(0).isChecked());
+    EXPECT_TRUE(w.ToolButton(frmStereogram::Brush).isChecked());
+    w.ShapeButton(1).click();
+    w.ToolButton(frmStereogram::Spray).click();
+    EXPECT_TRUE(w.ShapeButton(1).isChecked());
+    EXPECT_FALSE(w.ShapeButton(0).isChecked());
+    EXPECT_TRUE(w.ToolButton(frmStereogram::Spray).isChecked());
+    EXPECT_FALSE(w.ToolButton(frmStereogram::Brush).isChecked());
+    EXPECT_EQ(w.CurrentTool(), frmStereogram::Spray);
+    // The largest size is a radius of 18; the round spray takes about 8 in 100 cells of its disc (1009).
+    QTest::mouseClick(&w.SizeSwatch(6), Qt::LeftButton);
+    EXPECT_EQ(w.Radius(), 18);
+    w.MouseDown(Qt::LeftButton, 400, 300);
+    w.MouseUp(Qt::LeftButton, 400, 300);
+    const auto &cells = w.Document().Map().Cells();
+    const auto painted = std::count(cells.begin(), cells.end(), 8);
+    EXPECT_GT(painted, 30);
+    EXPECT_LT(painted, 130);
+    w.close();
 }
