@@ -200,7 +200,6 @@ frmStereogram::frmStereogram() : rnd_(ProgramRandom())
     connect(btnUndo_, &QPushButton::clicked, this, [this] { Undo(); });
     connect(btnZoom_, &QPushButton::clicked, this, [this] { Zoom(); });
     connect(btnClose_, &QPushButton::clicked, this, [this] { close(); });
-    SetHelpTopic(QString());
 }
 
 void frmStereogram::SetUpForm()

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -357,5 +358,28 @@ TEST_F(ToolsWindow, StereogramShapeAndToolAreSeparateChoices)
     const auto painted = std::count(cells.begin(), cells.end(), 8);
     EXPECT_GT(painted, 30);
     EXPECT_LT(painted, 130);
+    w.close();
+}
+
+TEST_F(ToolsWindow, SlideShowFolderChoiceShowsOnTheTimerAndHoverFrames)
+{
+    WritePictures(folder_.Path());
+    ASSERT_TRUE(SaveFolderList({folder_.Path()}));
+    frmSlideShow &w = TheWindow<frmSlideShow>();
+    w.SetUpForm();
+    ASSERT_EQ(w.FolderList().count(), 1);
+    EXPECT_TRUE(w.Grid().Names().isEmpty());
+    emit w.FolderList().activated(0);
+    EXPECT_TRUE(w.Grid().Names().isEmpty()) << "shown once the list has closed";
+    StepTimers();
+    EXPECT_EQ(w.Grid().Names().size(), 3);
+    auto move = [&](QPoint at) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&w.Grid(), &e);
+    };
+    move(PictureGrid::NameRect(2).center());
+    EXPECT_EQ(w.Grid().Hovered(), 2);
+    move(PictureGrid::PictureRect(5).center()); // no picture there
+    EXPECT_EQ(w.Grid().Hovered(), -1);
     w.close();
 }
