@@ -4,6 +4,8 @@
 #include "common/files.h"
 #include "common/halloffame.h"
 #include "occasions/register.h"
+#include "tools/slideshow.h"
+#include "tools/stereogram.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,5 +97,23 @@ int main()
     Seed("movetext", "five", "1 8 8");
     Seed("movetext", "message", "@No legal moves for me!");
     Seed("movetext", "odd", "  -3   70000 x 12  ");
+    // Stereogram maps.
+    DepthMap map;
+    Seed("rsg", "blank", WriteMapFile(map));
+    map.Set(1, 0, 10);
+    Seed("rsg", "one-cell", WriteMapFile(map));
+    for (int i = 200; i < 300; ++i)
+        for (int j = 100; j < 400; ++j)
+            map.Set(i, j, (i + j) % 11);
+    Seed("rsg", "stripes", WriteMapFile(map));
+    Seed("rsg", "short", " 720 \r\n 600 \r\nA431999\r\n");
+    Seed("rsg", "bad-letter", " 720 \r\n 600 \r\nA5\r\nz9\r\n");
+
+    // Slide shows.
+    Seed("rss", "two-slides", WriteShowFile({{"SlidePictures/Tall Pines.bmp", "Those are sure big trees!"},
+                                             {"/home/me/hills.jpg", "Line one\nLine two"}}));
+    Seed("rss", "latin1", "C:\\Pics\\caf\xE9.jpg\r\nA\xA5" "B\r\n");
+    Seed("rss", "no-last-caption", "/a.jpg\r\ncap\r\n/b.jpg");
+    Seed("rss", "empty", "");
     return 0;
 }

@@ -23,7 +23,8 @@ expected=$tmp/expected
   for size in 16 32 48 64 128 256; do echo "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
   echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
 } | LC_ALL=C sort > "$expected"
-dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | LC_ALL=C sort > "$tmp/actual"
+# The name is everything after the fifth field: content file names may hold spaces.
+dpkg-deb --contents "$deb" | grep -v '^d' | sed -E 's/^([^ ]+ +){5}//; s|^\./||' | LC_ALL=C sort > "$tmp/actual"
 diff -u "$expected" "$tmp/actual" || fail "packaged files differ from the expected list"
 
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -40,6 +40,10 @@
 #include "shell/frmExit.h"
 #include "shell/frmMenu.h"
 #include "tests/support/testsupport.h"
+#include "tools/frmSelectFolder.h"
+#include "tools/frmSlideShow.h"
+#include "tools/frmStereogram.h"
+#include "tools/frmStereogramZoom.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -314,6 +318,15 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
         // Screen savers
         {"Quillory Screen Saver, Gaussian Drops", The<frmScreenSaver>(),
          [] { TheWindow<frmScreenSaver>().DoScreenSaver(205); }},
+        // Everything else
+        {"Slide Show", The<frmSlideShow>(), [] { TheWindow<frmSlideShow>().SetUpForm(); }},
+        {"Select a Folder", ActiveModal,
+         [] {
+             frmSelectFolder d;
+             d.SelectFolder(QString());
+         }},
+        {"Stereograms", The<frmStereogram>(), [] { TheWindow<frmStereogram>().SetUpForm(); }},
+        {"Stereogram Zoom", The<frmStereogramZoom>(), [] { TheWindow<frmStereogramZoom>().SetUpForm(8); }},
         // Special occasions
         {"Celebrations", The<frmOccasions>(),
          [] { TheWindow<frmOccasions>().ShowMajorCelebration("Happy Anniversary to Bob and Ann!", "Script MT Bold"); }},

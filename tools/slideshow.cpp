@@ -1,0 +1,362 @@
+#include "tools/slideshow.h"
+
+#include "common/dialogs.h"
+#include "common/filenames.h"
+#include "common/files.h"
+#include "common/settings.h"
+#include "common/textutil.h"
+#include "platform/folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <cmath>
+
+namespace {
+constexpr char16_t LineBreakMark = 0x00A5;
+
+// UTF-8 when the bytes are valid UTF-8, else Latin-1 (older files).
+QString DecodeText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes);
+    return text;
+}
+
+// Lines split at CR LF, LF or CR; a final line end adds no empty line.
+QStringList SplitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines << text.mid(start, i - start);
+            if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+        ++i;
+    }
+    if (start < n)
+        lines << text.mid(start);
+    return lines;
+}
+
+QString Quoted(const QString &text) { return "\"" + text + "\""; }
+} // namespace
+
+QByteArray WriteShowFile(const std::vector<Slide> &slides)
+{
+    QString text;
+    for (const Slide &slide : slides) {
+        QString caption = slide.caption;
+        caption.replace("\r\n", QString(QChar(LineBreakMark)));
+        caption.replace('\n', QChar(LineBreakMark));
+        caption.replace('\r', QChar(LineBreakMark));
+        QString picture = slide.picture;
+        picture.remove('\r').remove('\n');
+        text += picture + "\r\n" + caption + "\r\n";
+    }
+    return text.toUtf8();
+}
+
+ShowReadResult ReadShowFile(const QByteArray &bytes)
+{
+    ShowReadResult result;
+    const QStringList lines = SplitLines(DecodeText(bytes));
+    for (qsizetype k = 0; k < lines.size(); k += 2) {
+        if (static_cast<int>(result.slides.size()) == MaxSlides) {
+            result.truncated = true;
+            break;
+        }
+        Slide slide;
+        slide.picture = lines[k];
+        if (k + 1 < lines.size()) {
+            slide.caption = lines[k + 1];
+            slide.caption.replace(QChar(LineBreakMark), '\n');
+        }
+        result.slides.push_back(slide);
+    }
+    return result;
+}
+
+QString ResolvePicturePath(const QString &picture, const QString &folder)
+{
+    if (picture.isEmpty() || QDir::isAbsolutePath(picture))
+        return picture;
+    return QDir(folder).filePath(picture);
+}
+
+QString PictureFile(const QString &picture)
+{
+    if (picture.isEmpty() || QDir::isAbsolutePath(picture))
+        return picture;
+    const QString own = ResolvePicturePath(picture, DataFolder());
+    return QFileInfo(own).isFile() ? own : ResolvePicturePath(picture, ContentFolder());
+}
+
+bool IsPictureFile(const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    const qsizetype dot = name.lastIndexOf('.');
+    if (dot <= 0)
+        return false;
+    const QString ext = name.mid(dot + 1).toUpper();
+    return ext == "BMP" || ext == "GIF" || ext == "JPG" || ext == "ICO";
+}
+
+TwipsRect FitRow(int row, double width, double height)
+{
+    const float r = width > 0 && height > 0 ? static_cast<float>(height / width) : 0.75f;
+    TwipsRect fit;
+    if (r >= 0.75f) {
+        fit.height = 1575;
+        fit.width = 1575 / r;
+        fit.left = 720 + (2100 - fit.width) / 2;
+        fit.top = 120 + 1800.0 * row;
+    } else {
+        fit.width = 2100;
+        fit.height = 2100 * r;
+        fit.left = 720;
+        fit.top = 120 + (1575 - fit.height) / 2 + 1800.0 * row;
+    }
+    return fit;
+}
+
+TwipsRect FitPlayer(double windowWidth, double windowHeight, double width, double height, double captionHeight)
+{
+    const float r = width > 0 && height > 0 ? static_cast<float>(height / width) : 0.75f;
+    const double free = windowHeight - captionHeight;
+    TwipsRect fit;
+    if (windowWidth > 0 && r < free / windowWidth) {
+        fit.width = windowWidth;
+        fit.height = windowWidth * r;
+        fit.left = 0;
+        fit.top = (free - fit.height) / 2;
+    } else {
+        fit.height = free;
+        fit.width = free / r;
+        fit.left = (windowWidth - fit.width) / 2;
+        fit.top = 0;
+    }
+    return fit;
+}
+
+double CaptionHeight(bool empty, double windowWidth, double textWidth)
+{
+    if (empty || windowWidth <= 0)
+        return 0;
+    return 720.0 * std::floor(textWidth / windowWidth + 1);
+}
+
+QStringList LoadFolderList()
+{
+    const QString path = DataPath(SlideFoldersFile);
+    if (!FileExistsAt(path))
+        return {ContentPath(SamplePictureFolder)};
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes)
+        return {};
+    QStringList folders;
+    for (const QString &line : SplitLines(DecodeText(*bytes)))
+        if (!line.isEmpty())
+            folders << line;
+    return folders;
+}
+
+bool SaveFolderList(const QStringList &folders)
+{
+    QString text;
+    for (const QString &folder : folders)
+        text += folder + "\r\n";
+    QString error;
+    if (!WriteFileAtomically(DataPath(SlideFoldersFile), text.toUtf8(), &error)) {
+        ShowMessage("The list of picture folders could not be saved: " + error);
+        return false;
+    }
+    return true;
+}
+
+QString FindShowFile(const QString &title) { return FindSavedFile(title, ".rss"); }
+
+bool SlideShow::Add(const QString &picture)
+{
+    if (Count() >= MaxSlides) {
+        ShowMessage("A slide show holds at most 201 slides.");
+        return false;
+    }
+    slides_.push_back({picture, QString()});
+    modified_ = true;
+    return true;
+}
+
+void SlideShow::Select(int index)
+{
+    selected_ = index >= 0 && index < Count() ? index : -1;
+}
+
+void SlideShow::SetCaption(int index, const QString &text)
+{
+    if (index < 0 || index >= Count())
+        return;
+    const QString caption = text == CaptionPlaceholder ? QString() : text;
+    if (slides_[index].caption == caption)
+        return;
+    slides_[index].caption = caption;
+    modified_ = true;
+}
+
+bool SlideShow::MoveUp()
+{
+    if (selected_ <= 0 || selected_ >= Count())
+        return false;
+    std::swap(slides_[selected_], slides_[selected_ - 1]);
+    --selected_;
+    modified_ = true;
+    return true;
+}
+
+bool SlideShow::MoveDown()
+{
+    if (selected_ < 0 || selected_ + 1 >= Count())
+        return false;
+    std::swap(slides_[selected_], slides_[selected_ + 1]);
+    ++selected_;
+    modified_ = true;
+    return true;
+}
+
+bool SlideShow::DeleteSelected()
+{
+    if (selected_ < 0 || selected_ >= Count())
+        return false;
+    if (ShowMessage("Are you sure you want to delete this slide?", mbYesNo) != idYes)
+        return false;
+    const bool wasLast = selected_ == Count() - 1;
+    slides_.erase(slides_.begin() + selected_);
+    if (slides_.empty())
+        selected_ = -1;
+    else if (wasLast)
+        selected_ = Count() - 1;
+    modified_ = true;
+    return true;
+}
+
+void SlideShow::Reset()
+{
+    title_ = UntitledShow;
+    filePath_.clear();
+    slides_.clear();
+    selected_ = -1;
+    modified_ = false;
+}
+
+bool SlideShow::MayDiscard(const QString &question)
+{
+    if (!modified_)
+        return true;
+    switch (ShowMessage(question, mbYesNoCancel)) {
+    case idYes:
+        return Save();
+    case idNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SlideShow::New()
+{
+    if (!MayDiscard("Save changes to " + Quoted(title_) + "?"))
+        return false;
+    Reset();
+    return true;
+}
+
+bool SlideShow::Open()
+{
+    if (!MayDiscard("Save changes to " + Quoted(title_) + "?"))
+        return false;
+    const QString chosen = ChooseFileByExtension(".rss", "Please select a slide show to open:");
+    if (chosen.isEmpty())
+        return false;
+    const QString path = FindShowFile(chosen);
+    if (path.isEmpty()) {
+        ShowMessage("The slide show " + Quoted(chosen) + " could not be found.");
+        return false;
+    }
+    return OpenFile(path);
+}
+
+bool SlideShow::OpenFile(const QString &path)
+{
+    const auto bytes = ReadWholeFile(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!bytes) {
+        ShowMessage("The slide show " + Quoted(name) + " could not be read.");
+        return false;
+    }
+    ShowReadResult read = ReadShowFile(*bytes);
+    Reset();
+    title_ = name.left(name.size() - 4);
+    // Saving writes back to the user's own file; a shipped show is saved as
+    // a copy in the data folder.
+    filePath_ = QFileInfo(path).absolutePath() == QFileInfo(DataPath(name)).absolutePath() ? path : QString();
+    slides_ = std::move(read.slides);
+    if (read.truncated)
+        ShowMessage("This slide show has more than 201 slides.  Only the first 201 were opened.");
+    return true;
+}
+
+bool SlideShow::WriteTo(const QString &path)
+{
+    QString error;
+    if (!WriteFileAtomically(path, WriteShowFile(slides_), &error)) {
+        ShowMessage("The slide show could not be saved: " + error);
+        return false;
+    }
+    filePath_ = path;
+    modified_ = false;
+    return true;
+}
+
+bool SlideShow::Save()
+{
+    if (title_ == UntitledShow)
+        return SaveAs();
+    return WriteTo(filePath_.isEmpty() ? DataPath(title_ + ".rss") : filePath_);
+}
+
+bool SlideShow::SaveAs()
+{
+    for (;;) {
+        const auto title = AskFileName("Please enter a title for this slide show:");
+        if (!title)
+            return false;
+        const QString existing = FindShowFile(*title);
+        if (!existing.isEmpty()
+            && ShowMessage("There is already a slide show titled " + Quoted(*title)
+                               + ".  Do you want to overwrite it?",
+                           mbYesNo)
+                   != idYes)
+            continue;
+        const QString own = DataPath(*title + ".rss");
+        const QString path = !existing.isEmpty() && QFileInfo(existing).absolutePath() == QFileInfo(own).absolutePath()
+                                 ? existing
+                                 : own;
+        if (!WriteTo(path))
+            return false;
+        title_ = *title;
+        return true;
+    }
+}
+
+bool SlideShow::Close()
+{
+    return MayDiscard("Do you want to save your changes to " + title_ + "?");
+}
