@@ -130,10 +130,12 @@ frmMazes::frmMazes()
     lblBy_ = new QLabel("x", fraSize_);
     txtWide_ = new QLineEdit(fraSize_);
     lblSide_ = new QLabel("on a side", fraSize_);
-    txtTall_->setGeometry(PxRect(1440, 360 + 390 * 6, 600, 330));
-    lblBy_->setGeometry(PxRect(2100, 360 + 390 * 6, 200, 330));
-    txtWide_->setGeometry(PxRect(2340, 360 + 390 * 6, 600, 330));
-    lblSide_->setGeometry(PxRect(2100, 360 + 390 * 6, 1200, 330));
+    optSize_[6]->setGeometry(PxRect(240, 360 + 390 * 6, 1080, 330));
+    txtTall_->setGeometry(PxRect(1380, 360 + 390 * 6, 540, 330));
+    lblBy_->setGeometry(PxRect(2040, 360 + 390 * 6, 180, 330));
+    txtWide_->setGeometry(PxRect(2340, 360 + 390 * 6, 540, 330));
+    lblSide_->setGeometry(PxRect(2040, 360 + 390 * 6, 1200, 330));
+    lblSide_->hide();
     for (QLineEdit *box : {txtTall_, txtWide_})
         connect(box, &QLineEdit::textEdited, this, [this] { optSize_[6]->setChecked(true); });
     btnOK_ = new QPushButton("OK", fraSize_);

@@ -67,14 +67,20 @@ public:
     void SetFieldForTests(const QStringList &rows);
     // One beat of the elves.
     void ServiceElves();
+    // "Add Helper" and "Change Size".
+    void AddHelper();
+    void ChangeSize();
+    void SetGamePointsForTests(int points)
+    {
+        gamePoints_ = points;
+        UpdateLabels();
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void hideEvent(QHideEvent *e) override;
 
 private:
-    void AddHelper();
-    void ChangeSize();
     void LayOut();
     void UpdateLabels();
     void AfterMove(bool won);
