@@ -216,6 +216,12 @@ void frmMinesweeper::SetFieldForTests(const QStringList &rows)
     settings_.mines = field_.Mines();
     LayOut();
     UpdateLabels();
+    for (int elf = 0; elf < ElfCount; ++elf)
+        if (hired_[elf]) {
+            elfX_[elf] = ElfHomeX(elf);
+            elfY_[elf] = ElfHomeY(elf);
+            PlaceElf(elf);
+        }
     view_->update();
 }
 
