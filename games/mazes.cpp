@@ -125,39 +125,43 @@ void Maze::GenerateMaze(MazeType type, int tall, int wide, const RandomFn &rnd)
 
     const std::vector<int> &dirs = Directions();
     const int total = CellCount();
+    const int maxX = MaxX(), maxY = MaxY();
+    std::int16_t *grid = grid_.data();
+    const int *index = index_.data();
+    const bool triangles = type == MazeType::Triangle;
     int finished = 0;
-    std::vector<int> possible;
+    int possible[6];
     while (finished < total) {
-        possible.clear();
-        const bool up = type == MazeType::Triangle && IsUpTriangle(CellAt(x, y));
+        int count = 0;
+        const bool up = triangles && IsUpTriangle(CellAt(x, y));
         for (int d : dirs) {
-            const int wx = x + DirX[d], wy = y + DirY[d];
             const int nx = x + 2 * DirX[d], ny = y + 2 * DirY[d];
-            if (nx < 0 || ny < 0 || nx > MaxX() || ny > MaxY() || !IsCell(nx, ny))
+            if (nx < 0 || ny < 0 || nx > maxX || ny > maxY || index[nx * WallGridSize + ny] < 0)
                 continue;
-            const std::int16_t wall = grid_[wx * WallGridSize + wy], next = grid_[nx * WallGridSize + ny];
+            const std::int16_t wall = grid[(x + DirX[d]) * WallGridSize + y + DirY[d]];
+            const std::int16_t next = grid[nx * WallGridSize + ny];
             if ((wall == 1 && next != 1) || next == 2)
                 continue;
-            if (type == MazeType::Triangle && ((d == DirSouth && !up) || (d == DirNorth && up)))
+            if (triangles && ((d == DirSouth && !up) || (d == DirNorth && up)))
                 continue;
-            possible.push_back(d);
+            possible[count++] = d;
         }
-        if (possible.size() <= 1) {
-            grid_[x * WallGridSize + y] = 2;
+        if (count <= 1) {
+            grid[x * WallGridSize + y] = 2;
             ++finished;
         }
-        if (possible.empty())
+        if (count == 0)
             break;
         int d = possible[0];
-        if (possible.size() > 1)
+        if (count > 1)
             do
                 d = dirs[Floor(dirs.size() * rnd())];
-            while (std::find(possible.begin(), possible.end(), d) == possible.end());
-        grid_[(x + DirX[d]) * WallGridSize + y + DirY[d]] = 0;
+            while (std::find(possible, possible + count, d) == possible + count);
+        grid[(x + DirX[d]) * WallGridSize + y + DirY[d]] = 0;
         x += 2 * DirX[d];
         y += 2 * DirY[d];
-        if (grid_[x * WallGridSize + y] == 1)
-            grid_[x * WallGridSize + y] = 0;
+        if (grid[x * WallGridSize + y] == 1)
+            grid[x * WallGridSize + y] = 0;
     }
     // Finished cells read as visited (0) once the walk is over.
     for (const MazeCell &c : cells_)
@@ -198,43 +202,51 @@ bool Maze::CanMove(const MazeCell &from, int dir, MazeCell *to) const
 
 MazeCell Maze::FarthestCell(const MazeCell &from, int *steps) const
 {
-    std::vector<int> distance(cells_.size(), -1);
+    // The sweeps go over the cells in order (columns first) and give an
+    // unknown cell its neighbour's distance + 1, a cell set earlier in the
+    // same sweep counting. In a perfect maze a cell's only neighbour that
+    // can be known before it is the one toward `from`, so the sweep in
+    // which a cell is set follows from its parent's: the same sweep when
+    // the cell comes later in the order, the next one otherwise. The cells
+    // are then taken in the order the sweeps set them, without sweeping.
+    const int n = CellCount();
     const int source = CellIndex(from);
+    if (steps)
+        *steps = 0;
+    if (source < 0)
+        return from;
+    std::vector<int> distance(n, -1), sweep(n, 0);
+    std::vector<int> stack{source};
+    distance[source] = 0;
+    std::vector<int> order;
+    order.reserve(n);
+    while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        if (i != source)
+            order.push_back(i);
+        for (int d : Directions()) {
+            MazeCell to;
+            if (!CanMove(cells_[i], d, &to))
+                continue;
+            const int j = CellIndex(to);
+            if (distance[j] >= 0)
+                continue;
+            distance[j] = distance[i] + 1;
+            sweep[j] = i == source ? 1 : sweep[i] + (j > i ? 0 : 1);
+            stack.push_back(j);
+        }
+    }
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return sweep[a] != sweep[b] ? sweep[a] < sweep[b] : a < b;
+    });
     MazeCell farthest = from;
     int best = 0;
-    if (source < 0) {
-        if (steps)
-            *steps = 0;
-        return from;
-    }
-    distance[source] = 0;
-    bool unknown = true;
-    while (unknown) {
-        unknown = false;
-        bool assigned = false;
-        for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
-            if (distance[i] >= 0)
-                continue;
-            unknown = true;
-            for (int d : Directions()) {
-                MazeCell to;
-                if (!CanMove(cells_[i], d, &to))
-                    continue;
-                const int j = CellIndex(to);
-                if (distance[j] < 0)
-                    continue;
-                distance[i] = distance[j] + 1;
-                assigned = true;
-                if (distance[i] > best) {
-                    best = distance[i];
-                    farthest = cells_[i];
-                }
-                break;
-            }
+    for (int i : order)
+        if (distance[i] > best) {
+            best = distance[i];
+            farthest = cells_[i];
         }
-        if (!assigned)
-            break; // nothing more is reachable
-    }
     if (steps)
         *steps = best;
     return farthest;

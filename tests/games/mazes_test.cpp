@@ -165,3 +165,57 @@ TEST(Maze, PointerCells)
     ASSERT_TRUE(PointerCell(maze, 250, 150, 0, 0, 100, 100, cell));
     EXPECT_EQ(cell, (MazeCell{2, 1}));
 }
+
+namespace {
+// The farthest cell by literal in-place sweeps over the cells in order,
+// keeping the first cell given a distance above every earlier one.
+MazeCell SweptFarthest(const Maze &maze, const MazeCell &from, int &steps)
+{
+    const std::vector<MazeCell> &cells = maze.Cells();
+    std::vector<int> dist(cells.size(), -1);
+    auto index = [&](const MazeCell &c) {
+        return int(std::find(cells.begin(), cells.end(), c) - cells.begin());
+    };
+    dist[index(from)] = 0;
+    MazeCell farthest = from;
+    steps = 0;
+    for (bool unknown = true; unknown;) {
+        unknown = false;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (dist[i] >= 0)
+                continue;
+            unknown = true;
+            for (int d : maze.Directions()) {
+                MazeCell to;
+                if (maze.CanMove(cells[i], d, &to) && dist[index(to)] >= 0) {
+                    dist[i] = dist[index(to)] + 1;
+                    if (dist[i] > steps) {
+                        steps = dist[i];
+                        farthest = cells[i];
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    return farthest;
+}
+} // namespace
+
+TEST(Maze, FarthestCellMatchesInPlaceSweeps)
+{
+    for (MazeType type : {MazeType::Square, MazeType::Triangle, MazeType::Hexagon})
+        for (std::uint32_t seed = 1; seed <= 15; ++seed) {
+            SeedRandom(seed);
+            Maze maze;
+            maze.GenerateMaze(type, 6 + seed % 3, 9, ProgramRandom());
+            for (size_t i = 0; i < maze.Cells().size(); i += 3) {
+                const MazeCell from = maze.Cells()[i];
+                int steps = 0, sweptSteps = 0;
+                const MazeCell fast = maze.FarthestCell(from, &steps);
+                const MazeCell swept = SweptFarthest(maze, from, sweptSteps);
+                ASSERT_EQ(fast, swept) << static_cast<int>(type) << " seed " << seed << " cell " << i;
+                ASSERT_EQ(steps, sweptSteps);
+            }
+        }
+}
