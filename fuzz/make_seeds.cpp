@@ -3,6 +3,7 @@
 // tests read. Run from the project folder: build-fuzz/bin/make-fuzz-seeds
 #include "common/files.h"
 #include "common/halloffame.h"
+#include "games/robotmazes.h"
 #include "occasions/register.h"
 
 #include <QDir>
@@ -95,5 +96,15 @@ int main()
     Seed("movetext", "five", "1 8 8");
     Seed("movetext", "message", "@No legal moves for me!");
     Seed("movetext", "odd", "  -3   70000 x 12  ");
+
+    // Robot Mazes files.
+    RobotMaze maze;
+    maze.Set(0, 0, CellStart);
+    maze.Set(4, 4, CellGoal);
+    maze.Set(2, 2, CellKey);
+    const QByteArray one = AppendRobotMaze(QByteArray(), "Five", MazeToText(maze));
+    Seed("robotmazes", "one", one);
+    Seed("robotmazes", "saved-twice", SaveRobotMaze(AppendRobotMaze(one, "Five", "BBAAAB"), "Five", "BBABAB"));
+    Seed("robotmazes", "damaged", "Bad\r\nZZ\r\nLong\r\nBBAAAAAAAA\r\nCode\r\nBBAAAH\r\nLone\r\n");
     return 0;
 }
