@@ -110,16 +110,14 @@ frmMazes::frmMazes()
     setWindowTitle("Mazes");
     SetBackColor(vbWhite);
     setMouseTracking(true);
-    chooser_ = new QWidget(this);
+    chooser_ = new QGroupBox("Please select a type of maze:", this);
     chooser_->setMouseTracking(true);
-    lblChoose_ = new QLabel("Please select a type of maze:", chooser_);
-    lblChoose_->setGeometry(PxRect(240, 120, 5000, 300));
     for (int i = 0; i < 3; ++i) {
         choices_[i] = new MazeTypeChoice(this, static_cast<MazeType>(i + 1));
         choices_[i]->setParent(chooser_);
-        choices_[i]->setGeometry(PxRect(240 + 2580 * i, 540, 2400, 2700));
+        choices_[i]->setGeometry(PxRect(120 + 2580 * i, 360, 2400, 2700));
     }
-    chooser_->setGeometry(PxRect(0, 0, 8175, 3600));
+    chooser_->setGeometry(PxRect(120, 120, 7815, 3240));
 
     fraSize_ = new QGroupBox("Please select a size:", this);
     for (int i = 0; i < 7; ++i) {

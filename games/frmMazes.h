@@ -91,8 +91,7 @@ private:
     int mazeNumber_ = 0;
     double left_ = 300, top_ = 300, w_ = 0, h_ = 0;
 
-    QWidget *chooser_;
-    QLabel *lblChoose_;
+    QGroupBox *chooser_;
     std::array<MazeTypeChoice *, 3> choices_{};
     QGroupBox *fraSize_;
     std::array<QRadioButton *, 7> optSize_{};

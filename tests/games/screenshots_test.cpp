@@ -57,6 +57,8 @@ TEST(Screenshots, OtherGames)
 
     // A hexagon maze of side 25 and a triangle maze of side 50, a few steps in.
     frmMazes &z = TheWindow<frmMazes>();
+    z.SelectMazeType();
+    Save(z, "maze-types.png");
     for (auto [type, side, name] : {std::tuple{MazeType::Hexagon, 25, "maze-hexagon.png"},
                                     std::tuple{MazeType::Triangle, 50, "maze-triangle.png"}}) {
         z.SelectMazeType();
