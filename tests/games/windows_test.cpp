@@ -333,3 +333,78 @@ TEST_F(GameWindow, RobotMissingMazeFileStartsFromTheSamples)
     EXPECT_TRUE(Messages().empty());
     w.close();
 }
+
+TEST_F(GameWindow, MinesweeperFloodStopsWhenRestartedOrClosedInside)
+{
+    QStringList rows(16, QString(30, '.'));
+    rows[0] = "*1" + QString(28, '.');
+    frmMinesweeper &w = TheWindow<frmMinesweeper>();
+    w.SetUpForm();
+
+    // "Restart" pressed while the flood lets events run: the new game is
+    // left alone.
+    w.SetFieldForTests(rows);
+    QTimer::singleShot(0, [&] { w.RestartButton().click(); });
+    w.LeftRelease(29, 15);
+    EXPECT_FALSE(w.Field().FirstClickDone());
+    EXPECT_EQ(w.Field().Width(), 30);
+    for (int r = 0; r < 16; ++r)
+        for (int c = 0; c < 30; ++c)
+            ASSERT_TRUE(w.Field().Covered(c, r));
+    EXPECT_TRUE(Messages().empty());
+
+    // Closed inside: the flood ends where it was.
+    w.SetFieldForTests(rows);
+    QTimer::singleShot(0, [&] { w.close(); });
+    w.LeftRelease(29, 15);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.Field().Covered(0, 15));
+    EXPECT_FALSE(w.Field().Over());
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(GameWindow, MinesweeperChangeSize)
+{
+    frmMinesweeper &w = TheWindow<frmMinesweeper>();
+    w.SetUpForm();
+    w.SetSizeChooser([](MineSettings &s) {
+        s = {16, 30, 99, 6};
+        return true;
+    });
+    w.ChangeSizeButton().click();
+    EXPECT_EQ(w.Field().Width(), 30);
+    EXPECT_EQ(w.Field().Height(), 16);
+    EXPECT_EQ(w.Field().Mines(), 99);
+    w.SetSizeChooser([](MineSettings &) { return false; });
+    w.ChangeSizeButton().click();
+    EXPECT_EQ(w.Field().Mines(), 99);
+    w.close();
+}
+
+TEST_F(GameWindow, MazePointerSteersTheDisc)
+{
+    frmMazes &w = TheWindow<frmMazes>();
+    w.SelectMazeType();
+    w.ChooseType(MazeType::Square);
+    w.SizeOption(1).setChecked(true);
+    w.OKButton().click();
+    const Maze &maze = w.CurrentMaze();
+    const MazeCell start = w.Player();
+    MazeCell next;
+    int dir = -1;
+    for (int d : maze.Directions())
+        if (maze.CanMove(start, d, &next)) {
+            dir = d;
+            break;
+        }
+    ASSERT_GE(dir, 0);
+    const QPointF at = w.CellCentre(next);
+    w.PointerAt(at.x(), at.y());
+    EXPECT_EQ(w.Player(), next);
+    // A pointer three cells away in a row does nothing.
+    const MazeCell here = w.Player();
+    const QPointF far = w.CellCentre({here.column, here.row + 3});
+    w.PointerAt(far.x(), far.y());
+    EXPECT_EQ(w.Player(), here);
+    w.close();
+}
