@@ -110,6 +110,7 @@ frmMazes::frmMazes()
     setWindowTitle("Mazes");
     SetBackColor(vbWhite);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     chooser_ = new QGroupBox("Please select a type of maze:", this);
     chooser_->setMouseTracking(true);
     for (int i = 0; i < 3; ++i) {
@@ -231,6 +232,8 @@ void frmMazes::NewMaze()
     QApplication::restoreOverrideCursor();
     built_ = true;
     ResetPlayer();
+    // The keys move the disc: the window, not a button, takes them.
+    setFocus();
 }
 
 void frmMazes::Layout()
@@ -265,6 +268,7 @@ void frmMazes::Layout()
     QPushButton *buttons[4] = {btnRestart_, btnNewMaze_, btnNewType_, btnClose_};
     for (int i = 0; i < 4; ++i) {
         buttons[i]->setGeometry(PxRect(x, tops[i], 1440, 450));
+        buttons[i]->setFocusPolicy(Qt::NoFocus);
         buttons[i]->show();
     }
 }
