@@ -128,7 +128,7 @@ TEST_F(GameWindow, MinesweeperElfChooserAndSizeDialog)
     // Esc in the modal chooser cancels.
     QTimer::singleShot(0, [&] { QTest::keyClick(&chooser, Qt::Key_Escape); });
     EXPECT_EQ(chooser.ChooseHelperElf("B"), -1);
-    QTimer::singleShot(0, [&] { chooser.Line(4).close(), chooser.Choose(4); });
+    QTimer::singleShot(0, [&] { chooser.Choose(4); });
     EXPECT_EQ(chooser.ChooseHelperElf("B"), 4);
 
     frmMinesweeperSize &size = TheWindow<frmMinesweeperSize>();
