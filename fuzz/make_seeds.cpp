@@ -3,6 +3,7 @@
 // tests read. Run from the project folder: build-fuzz/bin/make-fuzz-seeds
 #include "common/files.h"
 #include "common/halloffame.h"
+#include "games/robotmazes.h"
 #include "occasions/register.h"
 #include "tools/slideshow.h"
 #include "tools/stereogram.h"
@@ -115,5 +116,15 @@ int main()
     Seed("rss", "latin1", "C:\\Pics\\caf\xE9.jpg\r\nA\xA5" "B\r\n");
     Seed("rss", "no-last-caption", "/a.jpg\r\ncap\r\n/b.jpg");
     Seed("rss", "empty", "");
+
+    // Robot Mazes files.
+    RobotMaze maze;
+    maze.Set(0, 0, CellStart);
+    maze.Set(4, 4, CellGoal);
+    maze.Set(2, 2, CellKey);
+    const QByteArray one = AppendRobotMaze(QByteArray(), "Five", MazeToText(maze));
+    Seed("robotmazes", "one", one);
+    Seed("robotmazes", "saved-twice", SaveRobotMaze(AppendRobotMaze(one, "Five", "BBAAAB"), "Five", "BBABAB"));
+    Seed("robotmazes", "damaged", "Bad\r\nZZ\r\nLong\r\nBBAAAAAAAA\r\nCode\r\nBBAAAH\r\nLone\r\n");
     return 0;
 }

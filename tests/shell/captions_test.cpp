@@ -19,6 +19,11 @@
 #include "common/frmHallOfFame.h"
 #include "common/frmHelp.h"
 #include "fractals/frmComplex.h"
+#include "games/frmChooseHelper.h"
+#include "games/frmMazes.h"
+#include "games/frmMinesweeper.h"
+#include "games/frmMinesweeperSize.h"
+#include "games/frmRobotMazes.h"
 #include "fractals/frmLogistic.h"
 #include "fractals/frmPentagram.h"
 #include "occasions/frmEditAnniversary.h"
@@ -285,6 +290,47 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
         {"Welltris", The<frmWelltris>(), [] { TheWindow<frmWelltris>().SetUpForm(); }},
         {"Pong Setup", The<frmPongSetup>(), [] { TheWindow<frmPongSetup>().SetUpForPong(); }},
         {"Pong", The<frmPong>(), [] { TheWindow<frmPong>().show(); }},
+        // Other games
+        {"Minesweeper", The<frmMinesweeper>(), [] { TheWindow<frmMinesweeper>().SetUpForm(); }},
+        {"Minesweeper, Expert with two elves", The<frmMinesweeper>(),
+         [] {
+             frmMinesweeper &m = TheWindow<frmMinesweeper>();
+             m.SetUpForm();
+             m.SetSettings({16, 30, 99, 6});
+             for (int elf : {2, 10}) {
+                 m.SetGamePointsForTests(3);
+                 m.SetHelperChooser([elf](const QString &) { return elf; });
+                 m.AddHelper();
+             }
+         }},
+        {"Minesweeper: Choose Size", ActiveModal,
+         [] {
+             MineSettings s{5, 5, 15, 0};
+             TheWindow<frmMinesweeperSize>().SetFieldSize(s);
+         }},
+        {"Choose a Helper Elf", ActiveModal, [] { TheWindow<frmChooseHelper>().ChooseHelperElf("AD"); }},
+        {"Mazes, types", The<frmMazes>(), [] { TheWindow<frmMazes>().SelectMazeType(); }},
+        {"Mazes, hexagon sizes", The<frmMazes>(),
+         [] {
+             frmMazes &m = TheWindow<frmMazes>();
+             m.SelectMazeType();
+             m.ChooseType(MazeType::Hexagon);
+         }},
+        {"Mazes, square sizes", The<frmMazes>(),
+         [] {
+             frmMazes &m = TheWindow<frmMazes>();
+             m.SelectMazeType();
+             m.ChooseType(MazeType::Square);
+             m.SizeOption(6).setChecked(true);
+         }},
+        {"Mazes, a maze", The<frmMazes>(),
+         [] {
+             frmMazes &m = TheWindow<frmMazes>();
+             m.SelectMazeType();
+             m.ChooseType(MazeType::Triangle);
+             m.OKButton().click();
+         }},
+        {"Robot Mazes", The<frmRobotMazes>(), [] { TheWindow<frmRobotMazes>().SetUpForm(); }},
         // Fractals
         {"Mandelbrot Set", The<frmComplex>(),
          [] {
