@@ -15,15 +15,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
-QString ShotDir() { return qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR"); }
-}
-
 TEST(Screenshots, ActionGames)
 {
-    if (ShotDir().isEmpty())
+    if (ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
-    QDir().mkpath(ShotDir());
     HeldTimers held; // the games move on only as far as stepped here
     ScopedDialogResponder answers(AnswerEverything(idOK, "Tester"));
     // Should a game end, its halls-of-fame window is closed again.
@@ -57,7 +52,7 @@ TEST(Screenshots, ActionGames)
     }));
     ASSERT_FALSE(t.GameOver());
     QCoreApplication::processEvents();
-    ASSERT_TRUE(t.grab().save(ShotDir() + "/tetris.png"));
+    SaveScreenshot(t, "tetris.png");
     t.close();
 
     frmWelltris &w = TheWindow<frmWelltris>();
@@ -76,7 +71,7 @@ TEST(Screenshots, ActionGames)
     w.Well().UpdateBlockedWalls();
     ASSERT_TRUE(StepUntil([&] { return w.Current().row >= 8; }));
     QCoreApplication::processEvents();
-    ASSERT_TRUE(w.grab().save(ShotDir() + "/welltris.png"));
+    SaveScreenshot(w, "welltris.png");
     w.close();
 
     frmPong &p = TheWindow<frmPong>();
@@ -84,7 +79,7 @@ TEST(Screenshots, ActionGames)
     p.StartGame(PongComputerMedium, PongComputerFast);
     StepTimers(70); // about 700 steps of the ball
     SetWaitScaleForTests(0);
-    ASSERT_TRUE(p.grab().save(ShotDir() + "/pong.png"));
+    SaveScreenshot(p, "pong.png");
     p.close();
     SetClockSourceForTests({});
 }

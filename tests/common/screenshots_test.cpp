@@ -11,16 +11,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
-QString ScreenshotDir() { return qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR"); }
-} // namespace
-
 TEST(Screenshots, HelpAndHallsOfFame)
 {
-    const QString dir = ScreenshotDir();
+    const QString dir = ScreenshotFolder();
     if (dir.isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
-    ASSERT_TRUE(QDir().mkpath(dir));
     TempAppFolder folder;
     ASSERT_TRUE(QFile::copy(QString(QUILLORY_SOURCE_DIR) + "/tests/common/fixtures/HelpSample.rtf",
                             folder.File("Dots.rtf")));

@@ -11,51 +11,40 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
-QString ShotDir() { return qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR"); }
-
-void Save(QWidget &w, const QString &name)
-{
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(w.grab().save(ShotDir() + "/" + name));
-}
-} // namespace
-
 TEST(Screenshots, Fractals)
 {
-    if (ShotDir().isEmpty())
+    if (ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
-    QDir().mkpath(ShotDir());
     HeldTimers held; // the drawings go on only as far as stepped here
 
     frmComplex &m = TheWindow<frmComplex>();
     m.SetUpForm();
     ASSERT_TRUE(StepUntil([&] { return m.Fill().Complete(); }));
-    Save(m, "mandelbrot.png");
+    SaveScreenshot(m, "mandelbrot.png");
     // The valley between the main body and the bulb on its left, deeper.
     m.Picture().onMouseDown(Qt::LeftButton, 125, 190);
     m.Picture().onMouseMove(Qt::LeftButton, 140, 190);
     m.Picture().onMouseUp(Qt::LeftButton, 140, 190);
     m.DepthBox().setText("500");
     ASSERT_TRUE(StepUntil([&] { return m.Fill().Complete(); }));
-    Save(m, "mandelbrot-zoom.png");
+    SaveScreenshot(m, "mandelbrot-zoom.png");
     m.close();
 
     frmLogistic &l = TheWindow<frmLogistic>();
     l.SetUpForm();
     l.Picture().onMouseMove(0, 400, 150);
-    Save(l, "logistic.png");
+    SaveScreenshot(l, "logistic.png");
     l.close();
 
     frmPentagram &p = TheWindow<frmPentagram>();
     p.SetOptions();
     p.LevelsOption(4).click();
     ASSERT_TRUE(StepUntil([&] { return !p.Drawing(); }));
-    Save(p, "pentagram-1.png");
+    SaveScreenshot(p, "pentagram-1.png");
     p.StyleOption(1).click();
     p.ColorOption(4).click();
     p.LevelsOption(5).click();
     ASSERT_TRUE(StepUntil([&] { return !p.Drawing(); }));
-    Save(p, "pentagram-2.png");
+    SaveScreenshot(p, "pentagram-2.png");
     p.close();
 }

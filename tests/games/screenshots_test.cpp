@@ -13,21 +13,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
-QString ShotDir() { return qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR"); }
-
-void Save(QWidget &w, const QString &name)
-{
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(w.grab().save(ShotDir() + "/" + name));
-}
-} // namespace
-
 TEST(Screenshots, OtherGames)
 {
-    if (ShotDir().isEmpty())
+    if (ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
-    QDir().mkpath(ShotDir());
     HeldTimers held;
     ScopedDialogResponder answers(AnswerEverything(idOK));
     SeedRandom(4);
@@ -46,19 +35,19 @@ TEST(Screenshots, OtherGames)
     m.RightPress(20, 12);
     m.RightPress(20, 12);
     StepTimers(12);
-    Save(m, "minesweeper.png");
+    SaveScreenshot(m, "minesweeper.png");
     m.close();
 
     frmChooseHelper &c = TheWindow<frmChooseHelper>();
     c.Load("CK");
     c.show();
-    Save(c, "elfchooser.png");
+    SaveScreenshot(c, "elfchooser.png");
     c.hide();
 
     // A hexagon maze of side 25 and a triangle maze of side 50, a few steps in.
     frmMazes &z = TheWindow<frmMazes>();
     z.SelectMazeType();
-    Save(z, "maze-types.png");
+    SaveScreenshot(z, "maze-types.png");
     for (auto [type, side, name] : {std::tuple{MazeType::Hexagon, 25, "maze-hexagon.png"},
                                     std::tuple{MazeType::Triangle, 50, "maze-triangle.png"}}) {
         z.SelectMazeType();
@@ -68,7 +57,7 @@ TEST(Screenshots, OtherGames)
         z.OKButton().click();
         for (char key : {'L', 'R', 'U', 'D', 'H', 'P', 'E', 'N', 'L', 'R', 'U', 'D'})
             z.KeyMove(key);
-        Save(z, name);
+        SaveScreenshot(z, name);
     }
     z.close();
 
@@ -82,6 +71,6 @@ TEST(Screenshots, OtherGames)
     r.SetMaze(maze);
     r.GoButton().click();
     StepTimers(400);
-    Save(r, "robotmazes.png");
+    SaveScreenshot(r, "robotmazes.png");
     r.close();
 }

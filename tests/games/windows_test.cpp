@@ -17,14 +17,7 @@ namespace {
 class GameWindow : public ::testing::Test
 {
 protected:
-    std::vector<QString> Messages() const
-    {
-        std::vector<QString> texts;
-        for (const DialogRequest &r : answers_.Seen())
-            if (r.kind == DialogRequest::Kind::Message)
-                texts.push_back(r.text);
-        return texts;
-    }
+    std::vector<QString> Messages() const { return MessagesSeen(answers_); }
 
     HeldTimers held_;
     TempAppFolder folder_;

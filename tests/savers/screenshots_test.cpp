@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString ShotDir() { return qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR"); }
 
 struct Shot {
     int number;
@@ -26,9 +25,8 @@ struct Shot {
 
 TEST(Screenshots, Savers)
 {
-    if (ShotDir().isEmpty())
+    if (ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
-    QDir().mkpath(ShotDir());
     HeldTimers held;
     double now = 1000;
     SetClockSourceForTests([&] { return now; });
@@ -66,7 +64,7 @@ TEST(Screenshots, Savers)
                 StepTimers();
             }
             QCoreApplication::processEvents();
-            EXPECT_TRUE(w.grab().save(ShotDir() + "/" + shot.file)) << shot.file;
+            SaveScreenshot(w, shot.file);
             w.close();
         });
         w.DoScreenSaver(shot.number);

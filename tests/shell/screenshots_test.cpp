@@ -10,15 +10,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
-QString ShotDir() { return qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR"); }
-}
-
 TEST(Screenshots, Shell)
 {
-    if (ShotDir().isEmpty())
+    if (ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
-    QDir().mkpath(ShotDir());
     HeldTimers held; // the menu moves only as far as stepped here
     frmMenu &menu = MenuWindow();
     if (!menu.isVisible())
@@ -26,12 +21,12 @@ TEST(Screenshots, Shell)
     menu.Model().SetStyle(0, 2);
     menu.Model().ArrangeMainMenu();
     StepTimers(30); // the menu's arranging moves, at 50 ms a tick
-    ASSERT_TRUE(menu.grab().save(ShotDir() + "/menu.png"));
+    SaveScreenshot(menu, "menu.png");
     menu.ChooseCategory("Board Games");
     ASSERT_TRUE(StepUntil([&] { return menu.Model().GetState() == MenuModel::State::Submenu; }, 100));
     menu.Model().MouseOnItem(6);
     StepTimers(2);
-    ASSERT_TRUE(menu.grab().save(ShotDir() + "/menu-board-games.png"));
+    SaveScreenshot(menu, "menu-board-games.png");
     menu.ReturnToMainMenu();
 
     double now = 1000;
@@ -40,7 +35,7 @@ TEST(Screenshots, Shell)
     frmExit &exitScreen = TheExitScreen();
     exitScreen.SetUpForm(menu.FirstEntryColor());
     StepTimers(4); // a few rounds of smiles
-    ASSERT_TRUE(exitScreen.grab().save(ShotDir() + "/exit-screen.png"));
+    SaveScreenshot(exitScreen, "exit-screen.png");
     exitScreen.SmileTimer().stop();
     exitScreen.hide();
     SetClockSourceForTests({});

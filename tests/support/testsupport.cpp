@@ -7,8 +7,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 TempAppFolder::TempAppFolder() : previous_(CurrentFolders()) { SetProgramFolders({dir_.path(), dir_.path()}); }
 TempAppFolder::~TempAppFolder() { SetProgramFolders(previous_); }
@@ -110,4 +113,27 @@ bool HallHasEntry(const QString &category, const QString &score, const QString &
                 if (e.score.trimmed() == score && e.name == name)
                     return true;
     return false;
+}
+
+std::vector<QString> MessagesSeen(const ScopedDialogResponder &responder)
+{
+    std::vector<QString> texts;
+    for (const DialogRequest &r : responder.Seen())
+        if (r.kind == DialogRequest::Kind::Message)
+            texts.push_back(r.text);
+    return texts;
+}
+
+QString ScreenshotFolder()
+{
+    const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    return folder;
+}
+
+void SaveScreenshot(QWidget &widget, const QString &name)
+{
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(widget.grab().save(QDir(ScreenshotFolder()).filePath(name))) << name.toStdString();
 }

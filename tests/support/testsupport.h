@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <vector>
+
+class QWidget;
 
 // Points both the content and the data folder at one fresh empty folder for
 // the life of the object (as in the build tree), so a test can write the
@@ -88,3 +91,12 @@ bool HallHasEntry(const QString &category, const QString &score, const QString &
 // A responder that answers every message with `code`, every input with
 // `text` and every list with its first entry.
 DialogProvider AnswerEverything(int code = idOK, const QString &text = QString());
+
+// The texts of the message boxes the responder was asked, in order.
+std::vector<QString> MessagesSeen(const ScopedDialogResponder &responder);
+
+// The folder the documentation's pictures go to (QUILLORY_SCREENSHOT_DIR,
+// made when missing), or empty when no pictures are wanted.
+QString ScreenshotFolder();
+// Saves a picture of the widget there under the name, after pending paints.
+void SaveScreenshot(QWidget &widget, const QString &name);

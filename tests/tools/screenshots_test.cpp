@@ -16,21 +16,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
-QString ShotDir() { return qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR"); }
-
-void Save(QWidget &w, const QString &name)
-{
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(w.grab().save(ShotDir() + "/" + name));
-}
-} // namespace
-
 TEST(Screenshots, Tools)
 {
-    if (ShotDir().isEmpty())
+    if (ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
-    QDir().mkpath(ShotDir());
     HeldTimers held;
     // The shipped samples, and nothing written beside them.
     QTemporaryDir data;
@@ -47,12 +36,12 @@ TEST(Screenshots, Tools)
     QMouseEvent hover(QEvent::MouseMove, QPointF(PictureGrid::PictureRect(1).center()),
                       QPointF(PictureGrid::PictureRect(1).center()), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&s.Grid(), &hover);
-    Save(s, "slide-show-editor.png");
+    SaveScreenshot(s, "slide-show-editor.png");
 
     // The player on the first slide.
     s.Button("Start Show!").click();
     frmShowSlides &player = TheWindow<frmShowSlides>();
-    Save(player, "slide-show-player.png");
+    SaveScreenshot(player, "slide-show-player.png");
     player.close();
     s.close();
 
@@ -61,16 +50,16 @@ TEST(Screenshots, Tools)
     w.SetUpForm();
     w.OpenButton().click();
     ASSERT_EQ(w.Document().Name(), "Sample");
-    Save(w, "stereogram-map.png");
+    SaveScreenshot(w, "stereogram-map.png");
     QTimer::singleShot(0, [] {
         frmStereogramZoom &z = TheWindow<frmStereogramZoom>();
         z.HorizontalBar().setValue(420);
         z.VerticalBar().setValue(150);
-        Save(z, "stereogram-zoom.png");
+        SaveScreenshot(z, "stereogram-zoom.png");
         z.close();
     });
     w.ZoomButton().click();
     w.ConvertButton().click();
-    Save(w, "stereogram.png");
+    SaveScreenshot(w, "stereogram.png");
     w.close();
 }
