@@ -29,6 +29,7 @@
 #include "occasions/frmSelectMonth.h"
 #include "platform/activitywindow_ui.h"
 #include "puzzles/frmGibberish.h"
+#include "puzzles/frmGridlock.h"
 #include "puzzles/frmHanoi.h"
 #include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
@@ -301,6 +302,7 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
              g.StatsButton().click();
          }},
         {"N-Puzzle", The<frmNPuzzle>(), [] { TheWindow<frmNPuzzle>().SetUpForm(); }},
+        {"Gridlock", The<frmGridlock>(), [] { TheWindow<frmGridlock>().SetUp(); }},
         {"No More Squares!", The<frmNoMoreSquares>(), [] { TheWindow<frmNoMoreSquares>().SetUpForm(); }},
         {"N-Queens, 4", The<frmNQueens>(), [] { TheWindow<frmNQueens>().SetUpForm(); }},
         {"N-Queens, 11", The<frmNQueens>(),

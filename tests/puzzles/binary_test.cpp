@@ -1,0 +1,54 @@
+#include "puzzles/binary.h"
+
+#include <gtest/gtest.h>
+
+TEST(BinaryBits, ToolsAsATable)
+{
+    struct Case {
+        const char *bits;
+        int tool, position;
+        const char *result;
+    } cases[] = {
+        {"0101", 1, 1, "1101"},  {"0101", 1, 4, "0100"},
+        {"0101", 2, 4, "0110"},  {"0111", 2, 4, "1000"},
+        {"1111", 2, 4, "0000"}, // the carry off the top is lost
+        {"1011", 2, 2, "1111"},  {"1111", 2, 2, "0011"}, // adding at a middle bit carries left only
+        {"0100", 3, 4, "0011"},  {"0000", 3, 4, "1111"}, // the borrow beyond the top is lost
+        {"1000", 3, 1, "0000"},  {"0010", 3, 2, "1110"},
+        {"0110", 4, 0, "1001"},  {"0011", 5, 0, "1001"},
+        {"1001", 6, 0, "0011"},  {"0011", 7, 0, "1100"},
+        {"101", 8, 1, "101"}, {"101", 1, 4, "101"}, // no such tool or bit: nothing changes
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ApplyToolToBitString(c.bits, c.tool, c.position), c.result)
+            << c.bits << " tool " << c.tool << " at " << c.position;
+}
+
+TEST(BinaryBits, ValuesCostsAndNames)
+{
+    EXPECT_EQ(ValueOfBitString("0000000000"), 0);
+    EXPECT_EQ(ValueOfBitString("1111111111"), 1023);
+    EXPECT_EQ(ValueOfBitString("0110"), 6);
+    EXPECT_EQ(CostForNumBits(3), 10);
+    EXPECT_EQ(CostForNumBits(10), 218);
+    EXPECT_EQ(CostForNumBits(2), 0);
+    EXPECT_EQ(BinaryToolName(1), "Toggle one bit");
+    EXPECT_EQ(BinaryToolName(7), "Reverse bit order");
+    EXPECT_EQ(CostOfSolution("1174", {5, 6, 7, 8, 9, 5, 6}), 5 + 5 + 6 + 8);
+}
+
+TEST(BinaryBits, EasiestSolutionIsTheCheapest)
+{
+    const BinaryCosts even{5, 5, 5, 5, 5, 5, 5};
+    EXPECT_EQ(EasiestSolution(6, "0110", 3, even), "");
+    EXPECT_EQ(EasiestSolution(7, "0110", 3, even), "1"); // toggle the last bit, found first
+    EXPECT_EQ(EasiestSolution(9, "0110", 3, even), "4");
+    EXPECT_EQ(EasiestSolution(9, "0110", 0, even), "[none]");
+    // Toggle all and reverse both do it in one; an equal cost keeps the first found.
+    EXPECT_EQ(EasiestSolution(12, "0011", 3, {5, 9, 9, 9, 9, 9, 9}), "4");
+    EXPECT_EQ(EasiestSolution(12, "0011", 3, {9, 9, 9, 9, 9, 9, 4}), "7");
+    // Two cheap toggles beat one dear tool.
+    EXPECT_EQ(EasiestSolution(5, "0110", 3, {2, 9, 9, 9, 9, 9, 9}), "11");
+    EXPECT_EQ(EasiestSolution(1, "00", 1, even), "1");
+    EXPECT_EQ(EasiestSolution(5, "00", 4, even), "[none]"); // two bits never reach 5
+}
