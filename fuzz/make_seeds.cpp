@@ -95,5 +95,10 @@ int main()
     Seed("movetext", "five", "1 8 8");
     Seed("movetext", "message", "@No legal moves for me!");
     Seed("movetext", "odd", "  -3   70000 x 12  ");
+
+    // Gridlock puzzle files.
+    Seed("gridlock", "two-puzzles", "001112023023\r\n002102023202\r\n");
+    Seed("gridlock", "damaged", "0011120230\r\njunk\r\n001103021202\r\n0011120230233\r\n00111202x023\n\n");
+    Seed("gridlock", "crowded", "0445020203022222512334222002150211034402322242220022\r\n");
     return 0;
 }
