@@ -117,3 +117,63 @@ int CostForNumBits(int bits)
     default: return 0;
     }
 }
+
+namespace {
+int Digit(const QString &s, int i) { return i < s.size() && s[i] >= '0' && s[i] <= '9' ? s[i].digitValue() : -1; }
+} // namespace
+
+std::optional<BinaryPuzzle> ParseBinaryPuzzle(const QString &text)
+{
+    BinaryPuzzle p;
+    p.width = Digit(text, 0);
+    p.height = Digit(text, 1);
+    p.startColumn = Digit(text, 2);
+    p.startRow = Digit(text, 3);
+    if (p.width < 1 || p.height < 1 || p.startColumn < 0 || p.startRow < 0 || p.startColumn >= p.width
+        || p.startRow >= p.height || p.width * p.height < 2)
+        return std::nullopt;
+    int at = 4;
+    auto readLock = [&](bool vertical, int c, int r) {
+        if (at + 13 > text.size())
+            return false;
+        bool ok = false;
+        const int target = text.mid(at, 3).trimmed().toInt(&ok);
+        const QString bits = text.mid(at + 3, 10).trimmed();
+        at += 13;
+        if (!ok || target < 0 || bits.isEmpty() || text.mid(at - 10, bits.size()) != bits)
+            return false;
+        for (QChar b : bits)
+            if (b != '0' && b != '1')
+                return false;
+        p.locks.push_back({vertical, c, r, std::min(target, 999), bits});
+        return true;
+    };
+    for (int c = 1; c < p.width; ++c)
+        for (int r = 0; r < p.height; ++r)
+            if (!readLock(true, c, r))
+                return std::nullopt;
+    for (int c = 0; c < p.width; ++c)
+        for (int r = 1; r < p.height; ++r)
+            if (!readLock(false, c, r))
+                return std::nullopt;
+    const QString rest = text.mid(at).trimmed();
+    if (rest.size() % 3 != 0)
+        return std::nullopt;
+    for (int i = 0; i < rest.size(); i += 3) {
+        const BinaryTool t{Digit(rest, i), Digit(rest, i + 1), Digit(rest, i + 2)};
+        if (t.column < 0 || t.column >= p.width || t.row < 0 || t.row >= p.height || t.tool < 1 || t.tool > 7)
+            return std::nullopt;
+        p.tools.push_back(t);
+    }
+    return p;
+}
+
+QString FormatBinaryPuzzle(const BinaryPuzzle &p)
+{
+    QString out = QString("%1%2%3%4").arg(p.width).arg(p.height).arg(p.startColumn).arg(p.startRow);
+    for (const BinaryLock &l : p.locks)
+        out += QString("%1").arg(std::min(l.target, 999), 3) + l.bits.leftJustified(10, ' ', true);
+    for (const BinaryTool &t : p.tools)
+        out += QString("%1%2%3").arg(t.column).arg(t.row).arg(t.tool);
+    return out;
+}

@@ -3,6 +3,8 @@
 // first) changed by seven tools, and the cheapest way to reach a target.
 #include <QString>
 #include <array>
+#include <optional>
+#include <vector>
 
 // The tools, numbered 1..7.
 QString BinaryToolName(int tool);
@@ -27,3 +29,27 @@ QString EasiestSolution(int target, const QString &bits, int maxTools, const Bin
 
 // The lock cost added for a lock's number of bits.
 int CostForNumBits(int bits);
+
+// A puzzle: W × H rooms, the start room, the locks between them and the
+// tools lying in the rooms.
+struct BinaryLock {
+    bool vertical = true; // between (c - 1, r) and (c, r); else between (c, r - 1) and (c, r)
+    int column = 0, row = 0;
+    int target = 0;
+    QString bits; // most significant first
+};
+struct BinaryTool {
+    int column = 0, row = 0, tool = 1;
+};
+struct BinaryPuzzle {
+    int width = 2, height = 2, startColumn = 0, startRow = 0;
+    std::vector<BinaryLock> locks; // vertical ones first, each column's rows in turn
+    std::vector<BinaryTool> tools;
+};
+
+// The puzzle string: W, H, start column and row (a digit each), 13
+// characters a lock (the target right-aligned in 3, the bits left-aligned in
+// 10), then 3 digits a tool (column, row, tool). Empty when damaged.
+std::optional<BinaryPuzzle> ParseBinaryPuzzle(const QString &text);
+// The string of a puzzle; targets above 999 are written as 999.
+QString FormatBinaryPuzzle(const BinaryPuzzle &p);

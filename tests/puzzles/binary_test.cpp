@@ -52,3 +52,40 @@ TEST(BinaryBits, EasiestSolutionIsTheCheapest)
     EXPECT_EQ(EasiestSolution(1, "00", 1, even), "1");
     EXPECT_EQ(EasiestSolution(5, "00", 4, even), "[none]"); // two bits never reach 5
 }
+
+TEST(BinaryPuzzleString, ReadsLocksInFileOrderAndTools)
+{
+    // 2 × 2 rooms from (0, 1): two vertical locks, then two horizontal ones.
+    const QString full = QString("2201") + "  5101       " + " 120110      " + "  0001       " + "  3011       " +
+                         "002102" + "117";
+    const auto p = ParseBinaryPuzzle(full);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->width, 2);
+    EXPECT_EQ(p->startRow, 1);
+    ASSERT_EQ(p->locks.size(), 4u);
+    EXPECT_TRUE(p->locks[1].vertical);
+    EXPECT_EQ(p->locks[1].row, 1);
+    EXPECT_EQ(p->locks[1].target, 12);
+    EXPECT_EQ(p->locks[1].bits, "0110");
+    EXPECT_FALSE(p->locks[2].vertical);
+    EXPECT_EQ(p->locks[3].column, 1);
+    EXPECT_EQ(p->locks[3].bits, "011");
+    ASSERT_EQ(p->tools.size(), 3u);
+    EXPECT_EQ(p->tools[2].tool, 7);
+    EXPECT_EQ(FormatBinaryPuzzle(*p), full);
+
+    for (const QString &bad : {QString("22"), QString("2221") + full.mid(4), full.left(30), full + "1",
+                               full.left(4) + "  5 101      " + full.mid(17), full + "208", full + "028"})
+        EXPECT_FALSE(ParseBinaryPuzzle(bad).has_value()) << bad.toStdString();
+}
+
+TEST(BinaryPuzzleString, TargetsAreCappedAt999)
+{
+    BinaryPuzzle p;
+    p.width = 2;
+    p.height = 1;
+    p.locks.push_back({true, 1, 0, 1000, "1111101000"});
+    const QString text = FormatBinaryPuzzle(p);
+    EXPECT_EQ(text, "2100999" "1111101000");
+    EXPECT_EQ(ParseBinaryPuzzle(text)->locks[0].target, 999);
+}

@@ -302,7 +302,11 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
              g.StatsButton().click();
          }},
         {"N-Puzzle", The<frmNPuzzle>(), [] { TheWindow<frmNPuzzle>().SetUpForm(); }},
-        {"Gridlock", The<frmGridlock>(), [] { TheWindow<frmGridlock>().SetUp(); }},
+        {"Gridlock", The<frmGridlock>(),
+         [&folder] {
+             folder.CopyContent("gridlock.txt");
+             TheWindow<frmGridlock>().SetUp();
+         }},
         {"No More Squares!", The<frmNoMoreSquares>(), [] { TheWindow<frmNoMoreSquares>().SetUpForm(); }},
         {"N-Queens, 4", The<frmNQueens>(), [] { TheWindow<frmNQueens>().SetUpForm(); }},
         {"N-Queens, 11", The<frmNQueens>(),
