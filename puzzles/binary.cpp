@@ -177,3 +177,141 @@ QString FormatBinaryPuzzle(const BinaryPuzzle &p)
         out += QString("%1%2%3").arg(t.column).arg(t.row).arg(t.tool);
     return out;
 }
+
+std::array<std::array<int, 2>, 2> BinaryLockRooms(const BinaryLock &lock)
+{
+    if (lock.vertical)
+        return {{{lock.column - 1, lock.row}, {lock.column, lock.row}}};
+    return {{{lock.column, lock.row - 1}, {lock.column, lock.row}}};
+}
+
+void BinaryBoard::Load(const BinaryPuzzle &p)
+{
+    puzzle_ = p;
+    reached_.assign(std::size_t(p.width * p.height), false);
+    open_.assign(p.locks.size(), false);
+    used_.assign(p.tools.size(), false);
+    Reach(p.startColumn, p.startRow);
+}
+
+void BinaryBoard::Reach(int column, int row) { reached_[row * puzzle_.width + column] = true; }
+
+bool BinaryBoard::Usable(int lock) const
+{
+    if (lock < 0 || lock >= int(open_.size()) || open_[lock])
+        return false;
+    const auto rooms = BinaryLockRooms(puzzle_.locks[lock]);
+    return Reachable(rooms[0][0], rooms[0][1]) || Reachable(rooms[1][0], rooms[1][1]);
+}
+
+bool BinaryBoard::CanPickUp(int tool) const
+{
+    if (tool < 0 || tool >= int(used_.size()) || used_[tool])
+        return false;
+    return Reachable(puzzle_.tools[tool].column, puzzle_.tools[tool].row);
+}
+
+bool BinaryBoard::UseTool(int tool, int lock, int position)
+{
+    if (!CanPickUp(tool) || !Usable(lock))
+        return false;
+    const int kind = puzzle_.tools[tool].tool;
+    BinaryLock &l = puzzle_.locks[lock];
+    if (kind <= 3 && (position < 1 || position > l.bits.size()))
+        return false;
+    used_[tool] = true;
+    l.bits = ApplyToolToBitString(l.bits, kind, position);
+    if (ValueOfBitString(l.bits) == l.target) {
+        open_[lock] = true;
+        for (const auto &room : BinaryLockRooms(l))
+            Reach(room[0], room[1]);
+    }
+    return true;
+}
+
+bool BinaryBoard::Solved() const { return std::all_of(reached_.begin(), reached_.end(), [](bool r) { return r; }); }
+
+QString SpecialPuzzle(int width, int height, int bits, int range, int extras, const std::function<double()> &random,
+                      int *cost)
+{
+    auto pick = [&](int n) { return std::min(n - 1, int(random() * n)); };
+    BinaryCosts costs{};
+    for (int &c : costs)
+        c = 5 + pick(5);
+    BinaryPuzzle p;
+    p.width = width;
+    p.height = height;
+    p.startColumn = pick(width);
+    p.startRow = pick(height);
+    struct Plan {
+        QString sequence;
+        int cost = 0;
+    };
+    std::vector<Plan> plans;
+    auto addLock = [&](bool vertical, int c, int r) {
+        BinaryLock l{vertical, c, r, 0, QString()};
+        const int n = std::min(10, bits + pick(range + 1));
+        l.target = pick(1 << n);
+        if (l.target > 999)
+            l.target = pick(1000);
+        QString sequence;
+        do {
+            l.bits.clear();
+            for (int i = 0; i < n; ++i)
+                l.bits += random() < 0.5 ? '0' : '1';
+            sequence = EasiestSolution(l.target, l.bits, 4, costs);
+        } while (sequence.isEmpty() || sequence == "[none]");
+        p.locks.push_back(l);
+        plans.push_back({sequence, CostOfSolution(sequence, costs) + CostForNumBits(n)});
+    };
+    for (int c = 1; c < width; ++c)
+        for (int r = 0; r < height; ++r)
+            addLock(true, c, r);
+    for (int c = 0; c < width; ++c)
+        for (int r = 1; r < height; ++r)
+            addLock(false, c, r);
+    // Open the cheapest lock out of the reached rooms, one room at a time,
+    // putting its tools into reached rooms.
+    std::vector<bool> reached(std::size_t(width * height), false), chosen(p.locks.size(), false);
+    std::vector<int> held(std::size_t(width * height), 0);
+    auto at = [&](int c, int r) { return std::size_t(r * width + c); };
+    reached[at(p.startColumn, p.startRow)] = true;
+    int total = 0;
+    for (int step = 1; step < width * height; ++step) {
+        int best = -1;
+        for (int i = 0; i < int(p.locks.size()); ++i) {
+            const auto rooms = BinaryLockRooms(p.locks[i]);
+            const bool a = reached[at(rooms[0][0], rooms[0][1])], b = reached[at(rooms[1][0], rooms[1][1])];
+            if (!chosen[i] && a != b && (best < 0 || plans[i].cost < plans[best].cost))
+                best = i;
+        }
+        if (best < 0)
+            break;
+        chosen[best] = true;
+        total += plans[best].cost;
+        for (QChar t : plans[best].sequence) {
+            std::vector<int> rooms;
+            for (int k = 0; k < width * height; ++k)
+                if (reached[k] && held[k] < 6)
+                    rooms.push_back(k);
+            const int room = rooms.empty() ? int(at(p.startColumn, p.startRow)) : rooms[pick(int(rooms.size()))];
+            ++held[room];
+            p.tools.push_back({room % width, room / width, t.digitValue()});
+        }
+        for (const auto &room : BinaryLockRooms(p.locks[best]))
+            reached[at(room[0], room[1])] = true;
+    }
+    for (int e = 0; e < extras; ++e) {
+        const int fewest = *std::min_element(held.begin(), held.end());
+        std::vector<int> rooms;
+        for (int k = 0; k < width * height; ++k)
+            if (held[k] == fewest)
+                rooms.push_back(k);
+        const int room = rooms[pick(int(rooms.size()))];
+        ++held[room];
+        p.tools.push_back({room % width, room / width, 1 + pick(7)});
+    }
+    if (cost)
+        *cost = total;
+    return FormatBinaryPuzzle(p);
+}

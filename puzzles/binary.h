@@ -3,6 +3,7 @@
 // first) changed by seven tools, and the cheapest way to reach a target.
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,3 +54,38 @@ struct BinaryPuzzle {
 std::optional<BinaryPuzzle> ParseBinaryPuzzle(const QString &text);
 // The string of a puzzle; targets above 999 are written as 999.
 QString FormatBinaryPuzzle(const BinaryPuzzle &p);
+
+// The two rooms a lock separates: (column, row) of each.
+std::array<std::array<int, 2>, 2> BinaryLockRooms(const BinaryLock &lock);
+
+// A puzzle being played: reached rooms, open locks, used tools.
+class BinaryBoard
+{
+public:
+    void Load(const BinaryPuzzle &p);
+    const BinaryPuzzle &Puzzle() const { return puzzle_; }
+    bool Reachable(int column, int row) const { return reached_[row * puzzle_.width + column]; }
+    bool Open(int lock) const { return open_[lock]; }
+    // A lock that is still shut and borders a reached room.
+    bool Usable(int lock) const;
+    const QString &Bits(int lock) const { return puzzle_.locks[lock].bits; }
+    bool Used(int tool) const { return used_[tool]; }
+    // A tool may be picked up while unused and lying in a reached room.
+    bool CanPickUp(int tool) const;
+    // Drops the tool on a usable lock's bit (1 the leftmost); the tool is
+    // used up and the lock opens when its value then equals its target.
+    // False (and nothing changes) when the tool or lock may not be used.
+    bool UseTool(int tool, int lock, int position);
+    bool Solved() const;
+
+private:
+    void Reach(int column, int row);
+    BinaryPuzzle puzzle_;
+    std::vector<bool> reached_, open_, used_;
+};
+
+// A random solvable puzzle of W × H rooms whose locks have `bits` plus a
+// random 0..range bits, with `extras` spare tools; the tool costs are drawn
+// once for it. `cost` (when given) receives the puzzle's cost.
+QString SpecialPuzzle(int width, int height, int bits, int range, int extras, const std::function<double()> &random,
+                      int *cost = nullptr);

@@ -40,7 +40,8 @@ const char *const UsageText =
     "  gridlock generate SEED  a whole gridlock.txt, one puzzle a line\n"
     "  binary apply BITS TOOL POS  tool 1..7 at position POS (1 the leftmost bit)\n"
     "  binary easiest TARGET BITS MAXTOOLS COSTS  the cheapest tool sequence (COSTS\n"
-    "                       seven digits, tools 1 to 7): the digits, \"[none]\" or empty\n";
+    "                       seven digits, tools 1 to 7): the digits, \"[none]\" or empty\n"
+    "  binary show PUZZLE   the rooms, each lock (V or H, column, row, bits, target), each tool\n";
 
 int Usage(const QString &problem = QString())
 {
@@ -299,7 +300,18 @@ int Binary(const QStringList &args)
         Print(EasiestSolution(target, args[2], maxTools, costs));
         return 0;
     }
-    return Usage("binary takes apply or easiest");
+    if (what == "show" && args.size() == 2) {
+        const auto p = ParseBinaryPuzzle(args[1]);
+        if (!p)
+            return Usage("not a puzzle string: " + args[1]);
+        Print(QString("%1 %2 %3 %4").arg(p->width).arg(p->height).arg(p->startColumn).arg(p->startRow));
+        for (const BinaryLock &l : p->locks)
+            Print(QString("%1 %2 %3 %4 %5").arg(l.vertical ? "V" : "H").arg(l.column).arg(l.row).arg(l.bits).arg(l.target));
+        for (const BinaryTool &t : p->tools)
+            Print(QString("T %1 %2 %3").arg(t.column).arg(t.row).arg(t.tool));
+        return 0;
+    }
+    return Usage("binary takes apply, easiest or show");
 }
 } // namespace
 

@@ -89,3 +89,57 @@ TEST(BinaryPuzzleString, TargetsAreCappedAt999)
     EXPECT_EQ(text, "2100999" "1111101000");
     EXPECT_EQ(ParseBinaryPuzzle(text)->locks[0].target, 999);
 }
+
+namespace {
+// 2 × 1 rooms from the left one: one lock (target 1, bits "01": equal already);
+// tool 0 (toggle) lies in the start room, tool 1 (toggle) in the far room.
+BinaryPuzzle TwoRooms()
+{
+    return *ParseBinaryPuzzle(QString("2100") + "  101        " + "001" + "101" + "001");
+}
+} // namespace
+
+TEST(BinaryBoardPlay, ALockEqualAtLoadOpensOnlyAfterATool)
+{
+    BinaryBoard board;
+    board.Load(TwoRooms());
+    EXPECT_TRUE(board.Reachable(0, 0));
+    EXPECT_FALSE(board.Reachable(1, 0));
+    EXPECT_FALSE(board.Open(0));
+    EXPECT_TRUE(board.Usable(0));
+    EXPECT_FALSE(board.CanPickUp(1)); // it lies in a grey room
+    EXPECT_FALSE(board.UseTool(1, 0, 1));
+    ASSERT_TRUE(board.UseTool(0, 0, 1)); // "01" to "11"
+    EXPECT_EQ(board.Bits(0), "11");
+    EXPECT_FALSE(board.Open(0));
+    EXPECT_FALSE(board.UseTool(0, 0, 1)); // used up
+    ASSERT_TRUE(board.UseTool(2, 0, 1)); // back to "01": equal, and now it opens
+    EXPECT_TRUE(board.Open(0));
+    EXPECT_TRUE(board.Reachable(1, 0));
+    EXPECT_TRUE(board.Solved());
+    EXPECT_FALSE(board.Usable(0));
+    EXPECT_TRUE(board.CanPickUp(1));
+}
+
+TEST(BinaryBoardPlay, SpecialPuzzleIsWellFormedAndCostsAreItsOwn)
+{
+    std::uint32_t state = 12345;
+    const auto random = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / 16777216.0;
+    };
+    for (auto [w, h, bits, extras] : {std::array<int, 4>{2, 3, 3, 5}, {3, 2, 4, 2}, {2, 2, 3, 0}}) {
+        int cost = 0;
+        const QString text = SpecialPuzzle(w, h, bits, 1, extras, random, &cost);
+        const auto p = ParseBinaryPuzzle(text);
+        ASSERT_TRUE(p.has_value()) << text.toStdString();
+        EXPECT_EQ(int(p->locks.size()), (w - 1) * h + w * (h - 1));
+        EXPECT_GE(int(p->tools.size()), w * h - 1 + extras); // at least one tool a lock opened
+        EXPECT_GT(cost, 0);
+        for (const BinaryLock &l : p->locks) {
+            EXPECT_GE(l.bits.size(), bits);
+            EXPECT_LE(l.bits.size(), bits + 1);
+            EXPECT_NE(ValueOfBitString(l.bits), l.target); // every lock needs a tool
+        }
+    }
+}
