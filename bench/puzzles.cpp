@@ -1,6 +1,6 @@
 // The puzzle solvers on the shipped files: Gridlock's fewest moves for every
 // puzzle of gridlock.txt, and Binary Bewilderment's cheapest tool sequence
-// for a five-bit lock with up to four tools.
+// for a five-bit lock with up to four tools, and the generated 2 × 3 puzzle.
 #include "common/files.h"
 #include "platform/folders.h"
 #include "puzzles/binary.h"
@@ -40,6 +40,19 @@ void BinaryEasiestFourTools(benchmark::State &state)
         benchmark::DoNotOptimize(EasiestSolution(27, "01010", 4, costs));
 }
 BENCHMARK(BinaryEasiestFourTools)->Unit(benchmark::kMillisecond);
+
+// The puzzle the window makes for a number the file lacks: 2 × 3 rooms.
+void BinarySpecialPuzzleTwoByThree(benchmark::State &state)
+{
+    std::uint32_t seed = 1;
+    const auto random = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / 16777216.0;
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SpecialPuzzle(2, 3, 3, 1, 5, random));
+}
+BENCHMARK(BinarySpecialPuzzleTwoByThree)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)

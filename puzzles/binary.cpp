@@ -1,6 +1,9 @@
 #include "puzzles/binary.h"
 
 #include <algorithm>
+#include <random>
+#include <set>
+#include <map>
 
 QString BinaryToolName(int tool)
 {
@@ -76,16 +79,23 @@ int CostOfSolution(const QString &toolDigits, const BinaryCosts &costs)
     return total;
 }
 
-QString EasiestSolution(int target, const QString &bits, int maxTools, const BinaryCosts &costs)
+namespace {
+// The search below the first tool depends only on the bits and the tools
+// left, so each such pair is solved once.
+QString Easiest(int target, const QString &bits, int maxTools, const BinaryCosts &costs,
+                std::map<std::pair<QString, int>, QString> &known)
 {
     if (ValueOfBitString(bits) == target)
         return QString();
     if (maxTools <= 0)
         return "[none]";
+    const auto key = std::make_pair(bits, maxTools);
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
     QString best = "[none]";
     int bestCost = 0;
     auto consider = [&](int tool, int position) {
-        const QString rest = EasiestSolution(target, ApplyToolToBitString(bits, tool, position), maxTools - 1, costs);
+        const QString rest = Easiest(target, ApplyToolToBitString(bits, tool, position), maxTools - 1, costs, known);
         if (rest == "[none]")
             return;
         const QString sequence = QString::number(tool) + rest;
@@ -100,7 +110,15 @@ QString EasiestSolution(int target, const QString &bits, int maxTools, const Bin
             consider(tool, position);
     for (int tool = 4; tool <= 7; ++tool)
         consider(tool, 0);
+    known.emplace(key, best);
     return best;
+}
+} // namespace
+
+QString EasiestSolution(int target, const QString &bits, int maxTools, const BinaryCosts &costs)
+{
+    std::map<std::pair<QString, int>, QString> known;
+    return Easiest(target, bits, maxTools, costs, known);
 }
 
 int CostForNumBits(int bits)
@@ -314,4 +332,157 @@ QString SpecialPuzzle(int width, int height, int bits, int range, int extras, co
     if (cost)
         *cost = total;
     return FormatBinaryPuzzle(p);
+}
+
+namespace {
+using KindCounts = std::array<int, 7>;
+
+// The tool multisets (at most four tools) that take a lock's bits to its target.
+std::vector<KindCounts> Openings(const BinaryLock &lock, const KindCounts &available)
+{
+    std::vector<KindCounts> found;
+    KindCounts used{};
+    std::function<void(const QString &, int)> search = [&](const QString &bits, int depth) {
+        if (depth > 0 && ValueOfBitString(bits) == lock.target) {
+            if (std::find(found.begin(), found.end(), used) == found.end())
+                found.push_back(used);
+            return;
+        }
+        if (depth == 4)
+            return;
+        for (int kind = 1; kind <= 7; ++kind) {
+            if (used[kind - 1] >= available[kind - 1])
+                continue;
+            ++used[kind - 1];
+            if (kind <= 3)
+                for (int position = 1; position <= bits.size(); ++position)
+                    search(ApplyToolToBitString(bits, kind, position), depth + 1);
+            else
+                search(ApplyToolToBitString(bits, kind, 0), depth + 1);
+            --used[kind - 1];
+        }
+    };
+    search(lock.bits, 0);
+    return found;
+}
+} // namespace
+
+bool BinarySolvable(const BinaryPuzzle &p)
+{
+    const int rooms = p.width * p.height;
+    std::set<std::pair<std::vector<bool>, KindCounts>> failed;
+    std::function<bool(std::vector<bool> &, KindCounts &)> solve = [&](std::vector<bool> &reached, KindCounts &used) {
+        if (std::all_of(reached.begin(), reached.end(), [](bool r) { return r; }))
+            return true;
+        if (failed.count({reached, used}))
+            return false;
+        KindCounts available{};
+        for (const BinaryTool &t : p.tools)
+            if (reached[t.row * p.width + t.column])
+                ++available[t.tool - 1];
+        for (int k = 0; k < 7; ++k)
+            available[k] -= used[k];
+        for (const BinaryLock &lock : p.locks) {
+            const auto two = BinaryLockRooms(lock);
+            const int a = two[0][1] * p.width + two[0][0], b = two[1][1] * p.width + two[1][0];
+            if (reached[a] == reached[b])
+                continue;
+            for (const KindCounts &opening : Openings(lock, available)) {
+                std::vector<bool> next = reached;
+                next[a] = next[b] = true;
+                KindCounts nextUsed = used;
+                for (int k = 0; k < 7; ++k)
+                    nextUsed[k] += opening[k];
+                if (solve(next, nextUsed))
+                    return true;
+            }
+        }
+        failed.insert({reached, used});
+        return false;
+    };
+    std::vector<bool> reached(std::size_t(rooms), false);
+    reached[p.startRow * p.width + p.startColumn] = true;
+    KindCounts used{};
+    return solve(reached, used);
+}
+
+BinaryFile ParseBinaryFile(const QByteArray &bytes)
+{
+    BinaryFile file;
+    for (QByteArray raw : bytes.split('\n')) {
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        if (raw.trimmed().isEmpty())
+            continue;
+        const QString line = QString::fromLatin1(raw);
+        bool ok = false;
+        const int number = line.left(3).trimmed().toInt(&ok);
+        if (!ok)
+            continue;
+        if (const auto p = ParseBinaryPuzzle(line.mid(3))) {
+            file.puzzles[number] = *p;
+            file.damaged.erase(std::remove(file.damaged.begin(), file.damaged.end(), number), file.damaged.end());
+        } else {
+            file.puzzles.erase(number);
+            if (std::find(file.damaged.begin(), file.damaged.end(), number) == file.damaged.end())
+                file.damaged.push_back(number);
+        }
+    }
+    return file;
+}
+
+QStringList GenerateBinaryFile(std::uint32_t seed)
+{
+    std::mt19937 engine(seed);
+    const std::function<double()> random = [&engine] { return engine() / 4294967296.0; };
+    QStringList lines;
+    for (int k = 0; k <= 100; ++k) {
+        const int width = 2 + (3 * k) / 100, height = 2 + (2 * k) / 100, bits = 3 + (5 * k) / 100;
+        lines << QString("%1").arg(k + 1, 3, 10, QChar('0')) +
+                     SpecialPuzzle(width, height, bits, bits < 8 ? 1 : 0, 2 + k / 25, random);
+    }
+    return lines;
+}
+
+PuzzleCheck CheckBinaryFile(const QByteArray &bytes, const QString &fileName)
+{
+    PuzzleCheck check;
+    std::map<QString, int> seen;
+    std::map<std::pair<int, int>, int> sizes;
+    int n = 0, good = 0;
+    for (QByteArray raw : bytes.split('\n')) {
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        ++n;
+        const QString line = QString::fromLatin1(raw);
+        if (line.isEmpty() && n > 0 && raw.isEmpty())
+            continue;
+        bool ok = false;
+        line.left(3).toInt(&ok);
+        const auto p = ok ? ParseBinaryPuzzle(line.mid(3)) : std::nullopt;
+        auto fault = [&](const QString &reason) {
+            check.lines << QString("line %1: %2: %3").arg(n).arg(line, reason);
+            check.ok = false;
+        };
+        if (!p) {
+            fault("not a puzzle line");
+            continue;
+        }
+        if (const auto [it, fresh] = seen.emplace(line.mid(3), n); !fresh) {
+            fault(QString("duplicate of line %1").arg(it->second));
+            continue;
+        }
+        if (!BinarySolvable(*p)) {
+            fault("unsolvable");
+            continue;
+        }
+        ++good;
+        ++sizes[{p->width, p->height}];
+    }
+    if (!check.ok)
+        return check;
+    for (const auto &[size, count] : sizes)
+        check.lines << QString("%1 × %2: %3 puzzles").arg(size.first).arg(size.second).arg(count);
+    check.lines << QString("%1: %2 puzzles, all solved").arg(fileName).arg(good);
+    return check;
 }

@@ -4,6 +4,10 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <map>
+#include <QByteArray>
+#include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -89,3 +93,22 @@ private:
 // once for it. `cost` (when given) receives the puzzle's cost.
 QString SpecialPuzzle(int width, int height, int bits, int range, int extras, const std::function<double()> &random,
                       int *cost = nullptr);
+
+// Whether every room can be reached with the tools of reached rooms, each
+// used once, opening each lock with at most four tools.
+bool BinarySolvable(const BinaryPuzzle &p);
+
+// BinaryPuz.txt: "NNN" (the puzzle number) and the puzzle string a line; the
+// last line of a number wins. `damaged` lists the numbers whose lines could
+// not be read (each number once).
+struct BinaryFile {
+    std::map<int, BinaryPuzzle> puzzles;
+    std::vector<int> damaged;
+};
+BinaryFile ParseBinaryFile(const QByteArray &bytes);
+// Lines "001" … "101", each a SpecialPuzzle a little larger than the one
+// before: from 2 × 2 rooms with 3-bit locks to 5 × 4 with 8-bit ones.
+QStringList GenerateBinaryFile(std::uint32_t seed);
+// Checks every line: one summary line per room size, then "FILE: N puzzles, all solved".
+#include "puzzles/puzzlecheck.h"
+PuzzleCheck CheckBinaryFile(const QByteArray &bytes, const QString &fileName);

@@ -41,7 +41,10 @@ const char *const UsageText =
     "  binary apply BITS TOOL POS  tool 1..7 at position POS (1 the leftmost bit)\n"
     "  binary easiest TARGET BITS MAXTOOLS COSTS  the cheapest tool sequence (COSTS\n"
     "                       seven digits, tools 1 to 7): the digits, \"[none]\" or empty\n"
-    "  binary show PUZZLE   the rooms, each lock (V or H, column, row, bits, target), each tool\n";
+    "  binary show PUZZLE   the rooms, each lock (V or H, column, row, bits, target), each tool\n"
+    "  binary solve PUZZLE  \"solvable\" or \"unsolvable\"\n"
+    "  binary check FILE    every puzzle of a BinaryPuz.txt solvable\n"
+    "  binary generate SEED a whole BinaryPuz.txt\n";
 
 int Usage(const QString &problem = QString())
 {
@@ -311,7 +314,27 @@ int Binary(const QStringList &args)
             Print(QString("T %1 %2 %3").arg(t.column).arg(t.row).arg(t.tool));
         return 0;
     }
-    return Usage("binary takes apply, easiest or show");
+    if (what == "solve" && args.size() == 2) {
+        const auto p = ParseBinaryPuzzle(args[1]);
+        if (!p)
+            return Usage("not a puzzle string: " + args[1]);
+        const bool solvable = BinarySolvable(*p);
+        Print(solvable ? "solvable" : "unsolvable");
+        return solvable ? 0 : 1;
+    }
+    if (what == "check" && args.size() == 2) {
+        const auto bytes = ReadFileArgument(args[1]);
+        return bytes ? PrintCheck(CheckBinaryFile(*bytes, args[1])) : 2;
+    }
+    if (what == "generate" && args.size() == 2) {
+        std::uint32_t seed = 0;
+        if (!ReadSeed(args[1], seed))
+            return Usage("SEED is a whole number");
+        for (const QString &line : GenerateBinaryFile(seed))
+            Print(line);
+        return 0;
+    }
+    return Usage("binary takes apply, easiest, show, solve, check or generate");
 }
 } // namespace
 

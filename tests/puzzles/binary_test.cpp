@@ -143,3 +143,17 @@ TEST(BinaryBoardPlay, SpecialPuzzleIsWellFormedAndCostsAreItsOwn)
         }
     }
 }
+
+TEST(BinaryBoardPlay, SolvableOnlyWithTheToolsOfReachedRooms)
+{
+    EXPECT_TRUE(BinarySolvable(TwoRooms())); // two toggles from the start room
+    // One toggle in the start room, the second behind the lock.
+    EXPECT_FALSE(BinarySolvable(*ParseBinaryPuzzle(QString("2100") + "  101        " + "001" + "101")));
+    std::uint32_t state = 99;
+    const auto random = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / 16777216.0;
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(BinarySolvable(*ParseBinaryPuzzle(SpecialPuzzle(2, 3, 3, 1, 0, random))));
+}
