@@ -157,3 +157,22 @@ TEST(BinaryBoardPlay, SolvableOnlyWithTheToolsOfReachedRooms)
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(BinarySolvable(*ParseBinaryPuzzle(SpecialPuzzle(2, 3, 3, 1, 0, random))));
 }
+
+TEST(BinaryPuzzleFile, LastLineOfANumberWinsAndDamageIsNamed)
+{
+    const BinaryFile file = ParseBinaryFile("0012100  101        001101001\r\n"
+                                            "0072100  1 01       001\r\n" // a blank among the bits
+                                            "0022100  3011       001\r\n"
+                                            "0022100  0011       001004\r\n"
+                                            "\r\n");
+    ASSERT_EQ(file.puzzles.size(), 2u);
+    EXPECT_EQ(file.puzzles.at(2).locks[0].target, 0); // the later line of number 2
+    EXPECT_EQ(file.puzzles.at(2).tools.size(), 2u);
+    EXPECT_EQ(file.damaged, std::vector<int>{7});
+    const PuzzleCheck check = CheckBinaryFile("0012100  101        001101001\r\n"
+                                              "0022100  101        001101001\r\n"
+                                              "0032100  101        001\r\n",
+                                              "BinaryPuz.txt");
+    EXPECT_EQ(check.lines, QStringList({"line 2: 0022100  101        001101001: duplicate of line 1",
+                                        "line 3: 0032100  101        001: unsolvable"}));
+}
