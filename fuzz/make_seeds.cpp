@@ -126,5 +126,14 @@ int main()
     Seed("robotmazes", "one", one);
     Seed("robotmazes", "saved-twice", SaveRobotMaze(AppendRobotMaze(one, "Five", "BBAAAB"), "Five", "BBABAB"));
     Seed("robotmazes", "damaged", "Bad\r\nZZ\r\nLong\r\nBBAAAAAAAA\r\nCode\r\nBBAAAH\r\nLone\r\n");
+
+    // Gridlock puzzle files.
+    Seed("gridlock", "two-puzzles", "001112023023\r\n002102023202\r\n");
+    Seed("gridlock", "damaged", "0011120230\r\njunk\r\n001103021202\r\n0011120230233\r\n00111202x023\n\n");
+    Seed("gridlock", "crowded", "0445020203022222512334222002150211034402322242220022\r\n");
+
+    // Binary Bewilderment puzzle files.
+    Seed("binarypuz", "two-rooms", "0012100  101        001101001\r\n0022100  3011       001\r\n");
+    Seed("binarypuz", "damaged", "0012100  1 01       001\r\n002\r\nxyz2100  101        \r\n0012100  101        \n");
     return 0;
 }

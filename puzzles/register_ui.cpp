@@ -1,5 +1,6 @@
 // Launch calls of this folder's activities, registered with the menu.
 #include "puzzles/frmGibberish.h"
+#include "puzzles/frmGridlock.h"
 #include "puzzles/frmHanoi.h"
 #include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
@@ -12,5 +13,6 @@ void RegisterActivities_puzzles()
     RegisterActivity("frmNPuzzle.SetUpForm", [](int) { TheWindow<frmNPuzzle>().SetUpForm(); });
     RegisterActivity("frmNQueens.SetUpForm", [](int) { TheWindow<frmNQueens>().SetUpForm(); });
     RegisterActivity("frmHanoi.SetUpTowers", [](int) { TheWindow<frmHanoi>().SetUpTowers(); });
+    RegisterActivity("frmGridlock.SetUp", [](int) { TheWindow<frmGridlock>().SetUp(); });
     RegisterActivity("frmNoMoreSquares.SetUpForm", [](int) { TheWindow<frmNoMoreSquares>().SetUpForm(); });
 }

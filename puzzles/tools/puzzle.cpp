@@ -3,7 +3,10 @@
 // Plays the puzzles' rules from the command line, with the same code the
 // puzzle windows call, and prints what they would show, one item a line.
 #include "platform/tables.h"
+#include "common/files.h"
+#include "puzzles/binary.h"
 #include "puzzles/gibberish.h"
+#include "puzzles/gridlock.h"
 #include "puzzles/hanoi.h"
 #include "puzzles/nomoresquares.h"
 #include "puzzles/npuzzle.h"
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 const char *const UsageText =
@@ -29,7 +33,18 @@ const char *const UsageText =
     "  queens N C,R ...     queens on those squares (column, row) of an N by N board:\n"
     "                       Q safe queen, q attacked queen, # attacked square, . free\n"
     "  squares STICK ...    No More Squares! with those sticks removed (H0-H19, V0-V19):\n"
-    "                       the squares left by size\n";
+    "                       the squares left by size\n"
+    "  gridlock solve LINE  the fewest moves that take the red blocks out, or \"unsolvable\"\n"
+    "  gridlock limits LINE per block the free cells either way along its length\n"
+    "  gridlock check FILE  every puzzle of a gridlock.txt solved with its moves\n"
+    "  gridlock generate SEED  a whole gridlock.txt, one puzzle a line\n"
+    "  binary apply BITS TOOL POS  tool 1..7 at position POS (1 the leftmost bit)\n"
+    "  binary easiest TARGET BITS MAXTOOLS COSTS  the cheapest tool sequence (COSTS\n"
+    "                       seven digits, tools 1 to 7): the digits, \"[none]\" or empty\n"
+    "  binary show PUZZLE   the rooms, each lock (V or H, column, row, bits, target), each tool\n"
+    "  binary solve PUZZLE  \"solvable\" or \"unsolvable\"\n"
+    "  binary check FILE    every puzzle of a BinaryPuz.txt solvable\n"
+    "  binary generate SEED a whole BinaryPuz.txt\n";
 
 int Usage(const QString &problem = QString())
 {
@@ -188,6 +203,139 @@ int Clock(const QStringList &args)
     Print(HanoiClockText(seconds));
     return 0;
 }
+// "check FILE" of every puzzle kind: the summary, or the faults and exit 1.
+int PrintCheck(const PuzzleCheck &check)
+{
+    for (const QString &line : check.lines)
+        Print(line);
+    return check.ok ? 0 : 1;
+}
+
+std::optional<QByteArray> ReadFileArgument(const QString &path)
+{
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes)
+        std::fprintf(stderr, "cannot read %s\n", path.toUtf8().constData());
+    return bytes;
+}
+
+bool ReadSeed(const QString &text, std::uint32_t &seed)
+{
+    bool ok = false;
+    seed = text.toUInt(&ok);
+    return ok;
+}
+
+int Gridlock(const QStringList &args)
+{
+    if (args.size() != 2)
+        return Usage("gridlock takes solve, limits, check or generate and one argument");
+    const QString &what = args[0];
+    if (what == "check") {
+        const auto bytes = ReadFileArgument(args[1]);
+        return bytes ? PrintCheck(CheckGridlockFile(*bytes, args[1])) : 2;
+    }
+    if (what == "generate") {
+        std::uint32_t seed = 0;
+        if (!ReadSeed(args[1], seed))
+            return Usage("SEED is a whole number");
+        for (const QString &line : GenerateGridlockFile(seed))
+            Print(line);
+        return 0;
+    }
+    const auto puzzle = ParseGridlockLine(args[1]);
+    if (!puzzle)
+        return Usage("not a puzzle line: " + args[1]);
+    if (what == "solve") {
+        const int moves = GridlockSolve(*puzzle);
+        Print(moves < 0 ? QString("unsolvable") : QString::number(moves));
+        return moves < 0 ? 1 : 0;
+    }
+    if (what == "limits") {
+        GridlockBoard board;
+        board.Load(*puzzle);
+        for (int i = 0; i < int(puzzle->blocks.size()); ++i) {
+            const GridBlock &b = puzzle->blocks[i];
+            const GridlockBoard::Limits l = board.LimitsOf(i);
+            Print(QString("block %1%2: %3 %4 %5 %6")
+                      .arg(i + 1)
+                      .arg(b.red ? " red" : "")
+                      .arg(b.Lying() ? "left" : "up")
+                      .arg(l.back)
+                      .arg(b.Lying() ? "right" : "down")
+                      .arg(l.forward));
+        }
+        return 0;
+    }
+    return Usage("unknown gridlock command: " + what);
+}
+bool ReadBits(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 10)
+        return false;
+    for (QChar c : text)
+        if (c != '0' && c != '1')
+            return false;
+    return true;
+}
+
+int Binary(const QStringList &args)
+{
+    const QString what = args.value(0);
+    if (what == "apply") {
+        int tool = 0, position = 0;
+        if (args.size() != 4 || !ReadBits(args[1]) || !ReadInt(args[2], 1, 7, tool)
+            || !ReadInt(args[3], 0, int(args[1].size()), position))
+            return Usage("binary apply takes BITS (up to ten), a TOOL 1..7 and a POSITION");
+        Print(ApplyToolToBitString(args[1], tool, position));
+        return 0;
+    }
+    if (what == "easiest") {
+        int target = 0, maxTools = 0;
+        BinaryCosts costs{};
+        bool costsOk = args.size() == 5 && args[4].size() == 7;
+        for (int i = 0; costsOk && i < 7; ++i) {
+            costs[i] = args[4][i].digitValue();
+            costsOk = costs[i] >= 0;
+        }
+        if (!costsOk || !ReadInt(args[1], 0, 1023, target) || !ReadBits(args[2]) || !ReadInt(args[3], 0, 6, maxTools))
+            return Usage("binary easiest takes TARGET, BITS, MAXTOOLS (0..6) and seven cost digits");
+        Print(EasiestSolution(target, args[2], maxTools, costs));
+        return 0;
+    }
+    if (what == "show" && args.size() == 2) {
+        const auto p = ParseBinaryPuzzle(args[1]);
+        if (!p)
+            return Usage("not a puzzle string: " + args[1]);
+        Print(QString("%1 %2 %3 %4").arg(p->width).arg(p->height).arg(p->startColumn).arg(p->startRow));
+        for (const BinaryLock &l : p->locks)
+            Print(QString("%1 %2 %3 %4 %5").arg(l.vertical ? "V" : "H").arg(l.column).arg(l.row).arg(l.bits).arg(l.target));
+        for (const BinaryTool &t : p->tools)
+            Print(QString("T %1 %2 %3").arg(t.column).arg(t.row).arg(t.tool));
+        return 0;
+    }
+    if (what == "solve" && args.size() == 2) {
+        const auto p = ParseBinaryPuzzle(args[1]);
+        if (!p)
+            return Usage("not a puzzle string: " + args[1]);
+        const bool solvable = BinarySolvable(*p);
+        Print(solvable ? "solvable" : "unsolvable");
+        return solvable ? 0 : 1;
+    }
+    if (what == "check" && args.size() == 2) {
+        const auto bytes = ReadFileArgument(args[1]);
+        return bytes ? PrintCheck(CheckBinaryFile(*bytes, args[1])) : 2;
+    }
+    if (what == "generate" && args.size() == 2) {
+        std::uint32_t seed = 0;
+        if (!ReadSeed(args[1], seed))
+            return Usage("SEED is a whole number");
+        for (const QString &line : GenerateBinaryFile(seed))
+            Print(line);
+        return 0;
+    }
+    return Usage("binary takes apply, easiest, show, solve, check or generate");
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -210,6 +358,8 @@ int main(int argc, char **argv)
         {"npuzzle", NPuzzle},
         {"queens", Queens},
         {"squares", Squares},
+        {"gridlock", Gridlock},
+        {"binary", Binary},
     };
     const auto command = commands.find(pos[0]);
     if (command == commands.end())

@@ -2,6 +2,7 @@
 // QUILLORY_SCREENSHOT_DIR names a folder (scripts/screenshots.sh sets it).
 #include "common/dialogs.h"
 #include "puzzles/frmGibberish.h"
+#include "puzzles/frmGridlock.h"
 #include "puzzles/frmHanoi.h"
 #include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
@@ -85,4 +86,16 @@ TEST(Screenshots, Puzzles)
     s.StickClicked(StickKind::Vertical, 11);
     Save(s, "no-more-squares.png");
     s.close();
+
+    // Gridlock: the first puzzle of the hardest group, one block halfway through a drag.
+    frmGridlock &gl = TheWindow<frmGridlock>();
+    gl.SetUp();
+    gl.PuzzleList().setCurrentIndex(160);
+    StepTimers();
+    const QPointF grab = gl.BlockCorner(2) + QPointF(100, 100);
+    if (gl.PressAt(grab))
+        gl.DragTo(grab + QPointF(360, 360));
+    Save(gl, "gridlock.png");
+    gl.ReleaseAt(grab);
+    gl.close();
 }

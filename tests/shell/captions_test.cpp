@@ -34,6 +34,7 @@
 #include "occasions/frmSelectMonth.h"
 #include "platform/activitywindow_ui.h"
 #include "puzzles/frmGibberish.h"
+#include "puzzles/frmGridlock.h"
 #include "puzzles/frmHanoi.h"
 #include "savers/frmScreenSaver.h"
 #include "puzzles/frmNPuzzle.h"
@@ -352,6 +353,11 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
              g.StatsButton().click();
          }},
         {"N-Puzzle", The<frmNPuzzle>(), [] { TheWindow<frmNPuzzle>().SetUpForm(); }},
+        {"Gridlock", The<frmGridlock>(),
+         [&folder] {
+             folder.CopyContent("gridlock.txt");
+             TheWindow<frmGridlock>().SetUp();
+         }},
         {"No More Squares!", The<frmNoMoreSquares>(), [] { TheWindow<frmNoMoreSquares>().SetUpForm(); }},
         {"N-Queens, 4", The<frmNQueens>(), [] { TheWindow<frmNQueens>().SetUpForm(); }},
         {"N-Queens, 11", The<frmNQueens>(),
