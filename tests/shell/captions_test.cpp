@@ -2,6 +2,7 @@
 // cut short or wrapped out of its place, no label running into the control
 // beside it, no button on the window's edge, no menu item below the bottom.
 // A new window gets a row in the table below.
+#include "action/frmDoubleTrouble.h"
 #include "action/frmPong.h"
 #include "action/frmTetris.h"
 #include "action/frmWelltris.h"
@@ -285,6 +286,15 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
         {"Welltris", The<frmWelltris>(), [] { TheWindow<frmWelltris>().SetUpForm(); }},
         {"Pong Setup", The<frmPongSetup>(), [] { TheWindow<frmPongSetup>().SetUpForPong(); }},
         {"Pong", The<frmPong>(), [] { TheWindow<frmPong>().show(); }},
+        {"Varadu Vorudud", The<frmDoubleTrouble>(),
+         [] {
+             // After a game: the longest level label and the Start Game button.
+             frmDoubleTrouble &w = TheWindow<frmDoubleTrouble>();
+             w.SetUpForm();
+             w.StartButton().click();
+             w.LevelLabel().setText("Level 16");
+             w.StartButton().show();
+         }},
         // Fractals
         {"Mandelbrot Set", The<frmComplex>(),
          [] {
