@@ -4,7 +4,9 @@
 // A new window gets a row in the table below.
 #include "action/frmDoubleTrouble.h"
 #include "action/frmPong.h"
+#include "action/frmRoad.h"
 #include "action/frmTetris.h"
+#include "action/frmVezirir.h"
 #include "action/frmWelltris.h"
 #include "boardgames/frm3DTicTacToe.h"
 #include "boardgames/frm5inARow.h"
@@ -215,6 +217,7 @@ WindowCase MessageBoxWith(int buttons)
 TEST(Captions, EveryWindowShowsItsTextsWhole)
 {
     TempAppFolder folder;
+    ASSERT_TRUE(folder.CopyContent("Vezirir.txt"));
     ScopedDialogResponder messages(AnswerEverything());
     OccasionRegister reg;
     reg.people.push_back({1, QDate(1970, 3, 5), "Ann", "F", true, true, true});
@@ -294,6 +297,14 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
              w.StartButton().click();
              w.LevelLabel().setText("Level 16");
              w.StartButton().show();
+         }},
+        {"The Long, Windy Road", The<frmRoad>(), [] { TheWindow<frmRoad>().SetUpForm(); }},
+        {"Vezirir's Mission", The<frmVezirirMission>(),
+         [] { TheWindow<frmVezirirMission>().ShowMission("numbers whose digits add up to 10"); }},
+        {"Vezirir", The<frmVezirir>(),
+         [] {
+             TheWindow<frmVezirir>().SetUpForm();
+             TheWindow<frmVezirirMission>().hide();
          }},
         // Fractals
         {"Mandelbrot Set", The<frmComplex>(),
