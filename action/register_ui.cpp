@@ -1,6 +1,9 @@
 // Launch calls of this folder's activities, registered with the menu.
+#include "action/frmDoubleTrouble.h"
 #include "action/frmPong.h"
+#include "action/frmRoad.h"
 #include "action/frmTetris.h"
+#include "action/frmVezirir.h"
 #include "action/frmWelltris.h"
 #include "platform/activitywindow_ui.h"
 #include "shell/launcher.h"
@@ -10,4 +13,7 @@ void RegisterActivities_action()
     RegisterActivity("frmTetris.SetUpForm", [](int) { TheWindow<frmTetris>().SetUpForm(); });
     RegisterActivity("frmWelltris.SetUpForm", [](int) { TheWindow<frmWelltris>().SetUpForm(); });
     RegisterActivity("frmPongSetup.SetUpForPong", [](int) { TheWindow<frmPongSetup>().SetUpForPong(); });
+    RegisterActivity("frmRoad.SetUpForm", [](int) { TheWindow<frmRoad>().SetUpForm(); });
+    RegisterActivity("frmVezirir.SetUpForm", [](int) { TheWindow<frmVezirir>().SetUpForm(); });
+    RegisterActivity("frmDoubleTrouble.SetUpForm", [](int) { TheWindow<frmDoubleTrouble>().SetUpForm(); });
 }

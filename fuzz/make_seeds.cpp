@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target into fuzz/corpus/<target>/:
 // files as the program itself writes them, and the kinds of damage the unit
 // tests read. Run from the project folder: build-fuzz/bin/make-fuzz-seeds
+#include "action/vezirir.h"
 #include "common/files.h"
 #include "common/halloffame.h"
 #include "games/robotmazes.h"
@@ -135,5 +136,16 @@ int main()
     // Binary Bewilderment puzzle files.
     Seed("binarypuz", "two-rooms", "0012100  101        001101001\r\n0022100  3011       001\r\n");
     Seed("binarypuz", "damaged", "0012100  1 01       001\r\n002\r\nxyz2100  101        \r\n0012100  101        \n");
+    // Vezirir's problems.
+    const QByteArray vezirir = "01A even numbers\r\n2 4 6 8 10\r\n1 3 5 7 9 11\r\n"
+                               "01B odd numbers\r\n1 3 5 7\r\n2 4 6 8 10 12\r\n"
+                               "02A prime numbers\r\n2 3 5 7 11\r\n4 6 8 9 10 12 14\r\n";
+    Seed("vezirir", "two-levels", vezirir);
+    Seed("vezirir", "three-right", "01A even numbers\r\n2 4 6\r\n1 3 5 7 9 11\r\n");
+    Seed("vezirir", "repeated-wrong", "01A even numbers\r\n2 4 6 8\r\n1 3 5 7 9 9\r\n");
+    Seed("vezirir", "letter-gap", "01A even numbers\r\n2 4 6 8\r\n1 3 5 7 9 11\r\n"
+                                  "01C odd numbers\r\n1 3 5 7\r\n2 4 6 8 10 12\r\n");
+    Seed("vezirir", "cut-short", vezirir.left(vezirir.size() - 20));
+    Seed("vezirir", "bad-key", "1A x\r\n2 4 6 8\r\n1 3 5 7 9 11\r\n");
     return 0;
 }

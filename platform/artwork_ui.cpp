@@ -129,6 +129,202 @@ QImage MousePicture(int sizePx)
     return img;
 }
 
+namespace {
+QImage Blank(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+} // namespace
+
+QImage ChessPiecePicture(int kind, bool black, int sizePx)
+{
+    QImage img = Blank(sizePx, sizePx);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = sizePx;
+    const QColor body = black ? QColor(25, 25, 25) : QColor(245, 245, 240);
+    const QColor line = black ? QColor(200, 200, 200) : QColor(20, 20, 20);
+    p.setPen(QPen(line, std::max(1.0, s / 32)));
+    p.setBrush(body);
+    // The base every piece stands on.
+    p.drawRoundedRect(QRectF(s * 0.18, s * 0.80, s * 0.64, s * 0.12), s * 0.03, s * 0.03);
+    QPainterPath path;
+    switch (kind) {
+    case PictureKnight:
+        path.moveTo(s * 0.28, s * 0.80);
+        path.lineTo(s * 0.34, s * 0.52);
+        path.lineTo(s * 0.22, s * 0.50);
+        path.lineTo(s * 0.20, s * 0.40);
+        path.lineTo(s * 0.42, s * 0.18);
+        path.lineTo(s * 0.46, s * 0.08);
+        path.lineTo(s * 0.52, s * 0.16);
+        path.cubicTo(s * 0.78, s * 0.22, s * 0.80, s * 0.60, s * 0.72, s * 0.80);
+        path.closeSubpath();
+        p.drawPath(path);
+        p.setBrush(line);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(s * 0.42, s * 0.30), s * 0.03, s * 0.03);
+        break;
+    case PictureBishop:
+        path.moveTo(s * 0.34, s * 0.80);
+        path.cubicTo(s * 0.40, s * 0.60, s * 0.26, s * 0.42, s * 0.50, s * 0.18);
+        path.cubicTo(s * 0.74, s * 0.42, s * 0.60, s * 0.60, s * 0.66, s * 0.80);
+        path.closeSubpath();
+        p.drawPath(path);
+        p.drawEllipse(QPointF(s * 0.50, s * 0.13), s * 0.05, s * 0.05);
+        p.drawLine(QPointF(s * 0.50, s * 0.32), QPointF(s * 0.56, s * 0.26));
+        break;
+    case PictureRook:
+        path.moveTo(s * 0.30, s * 0.80);
+        path.lineTo(s * 0.34, s * 0.34);
+        path.lineTo(s * 0.26, s * 0.34);
+        path.lineTo(s * 0.26, s * 0.14);
+        for (int k = 0; k < 3; ++k) {
+            const double x = 0.26 + k * 0.19;
+            path.lineTo(s * (x + 0.10), s * 0.14);
+            path.lineTo(s * (x + 0.10), s * 0.22);
+            path.lineTo(s * (x + 0.19), s * 0.22);
+            path.lineTo(s * (x + 0.19), s * 0.14);
+        }
+        path.lineTo(s * 0.74, s * 0.34);
+        path.lineTo(s * 0.66, s * 0.34);
+        path.lineTo(s * 0.70, s * 0.80);
+        path.closeSubpath();
+        p.drawPath(path);
+        break;
+    case PictureQueen:
+    case PictureKing:
+        path.moveTo(s * 0.28, s * 0.80);
+        path.lineTo(s * 0.20, s * 0.24);
+        path.lineTo(s * 0.36, s * 0.44);
+        path.lineTo(s * 0.50, s * 0.20);
+        path.lineTo(s * 0.64, s * 0.44);
+        path.lineTo(s * 0.80, s * 0.24);
+        path.lineTo(s * 0.72, s * 0.80);
+        path.closeSubpath();
+        p.drawPath(path);
+        if (kind == PictureQueen) {
+            for (double x : {0.20, 0.50, 0.80})
+                p.drawEllipse(QPointF(s * x, s * (x == 0.50 ? 0.16 : 0.20)), s * 0.045, s * 0.045);
+        } else {
+            p.setPen(QPen(body, std::max(2.0, s / 10)));
+            p.drawLine(QPointF(s * 0.50, s * 0.02), QPointF(s * 0.50, s * 0.20));
+            p.drawLine(QPointF(s * 0.42, s * 0.09), QPointF(s * 0.58, s * 0.09));
+        }
+        break;
+    default:
+        break;
+    }
+    return img;
+}
+
+QImage TreasurePicture(int sizePx)
+{
+    QImage img = Blank(sizePx, sizePx);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = sizePx;
+    const QPen outline(QColor(60, 30, 0), std::max(1.0, s / 24));
+    p.setPen(outline);
+    // Coins heaped in the open chest.
+    p.setBrush(QColor(255, 210, 0));
+    for (double x : {0.28, 0.44, 0.60, 0.72})
+        p.drawEllipse(QPointF(s * x, s * 0.40), s * 0.10, s * 0.08);
+    p.drawEllipse(QPointF(s * 0.50, s * 0.30), s * 0.10, s * 0.08);
+    // The chest and its lid, bound in gold.
+    p.setBrush(QColor(140, 75, 20));
+    p.drawRect(QRectF(s * 0.10, s * 0.44, s * 0.80, s * 0.46));
+    p.drawRect(QRectF(s * 0.10, s * 0.12, s * 0.80, s * 0.14));
+    p.setBrush(QColor(230, 180, 20));
+    p.drawRect(QRectF(s * 0.10, s * 0.56, s * 0.80, s * 0.08));
+    p.drawRect(QRectF(s * 0.44, s * 0.52, s * 0.12, s * 0.18));
+    return img;
+}
+
+QImage CarPicture(int widthPx, int heightPx)
+{
+    QImage img = Blank(widthPx, heightPx);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = widthPx, h = heightPx;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 20));
+    for (double y : {0.16, 0.68})
+        for (double x : {0.02, 0.80})
+            p.drawRoundedRect(QRectF(w * x, h * y, w * 0.18, h * 0.18), 1, 1);
+    p.setPen(QPen(QColor(90, 0, 0), 1));
+    p.setBrush(QColor(210, 20, 20));
+    p.drawRoundedRect(QRectF(w * 0.12, h * 0.04, w * 0.76, h * 0.92), w * 0.25, w * 0.25);
+    p.setBrush(QColor(150, 200, 240));
+    p.drawRoundedRect(QRectF(w * 0.22, h * 0.26, w * 0.56, h * 0.16), 2, 2);
+    p.drawRoundedRect(QRectF(w * 0.24, h * 0.70, w * 0.52, h * 0.10), 2, 2);
+    p.setBrush(QColor(255, 240, 150));
+    p.drawEllipse(QRectF(w * 0.18, h * 0.05, w * 0.16, h * 0.06));
+    p.drawEllipse(QRectF(w * 0.66, h * 0.05, w * 0.16, h * 0.06));
+    return img;
+}
+
+QImage VezirirPicture(bool facingRight, int sizePx)
+{
+    QImage img = Blank(sizePx, sizePx);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = sizePx;
+    p.setPen(QPen(QColor(120, 80, 0), std::max(1.0, s / 32)));
+    p.setBrush(QColor(255, 220, 0));
+    // A round body with its mouth open toward where he walks.
+    const QRectF r(s * 0.08, s * 0.08, s * 0.84, s * 0.84);
+    if (facingRight)
+        p.drawPie(r, 35 * 16, 290 * 16);
+    else
+        p.drawPie(r, 215 * 16, 290 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(s * (facingRight ? 0.50 : 0.50), s * 0.28), s * 0.06, s * 0.06);
+    return img;
+}
+
+QImage ZiruroPicture(bool mad, int sizePx)
+{
+    QImage img = Blank(sizePx, sizePx);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = sizePx;
+    p.setPen(QPen(QColor(40, 0, 60), std::max(1.0, s / 32)));
+    p.setBrush(mad ? QColor(200, 30, 60) : QColor(140, 60, 200));
+    // A hooded body with a ragged hem.
+    QPainterPath body;
+    body.moveTo(s * 0.10, s * 0.92);
+    body.lineTo(s * 0.10, s * 0.45);
+    body.cubicTo(s * 0.10, s * 0.02, s * 0.90, s * 0.02, s * 0.90, s * 0.45);
+    body.lineTo(s * 0.90, s * 0.92);
+    for (int k = 0; k < 4; ++k) {
+        body.lineTo(s * (0.80 - 0.20 * k), s * 0.80);
+        body.lineTo(s * (0.70 - 0.20 * k), s * 0.92);
+    }
+    body.closeSubpath();
+    p.drawPath(body);
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(s * 0.36, s * 0.36), s * 0.10, s * 0.10);
+    p.drawEllipse(QPointF(s * 0.64, s * 0.36), s * 0.10, s * 0.10);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(s * 0.38, s * 0.38), s * 0.04, s * 0.04);
+    p.drawEllipse(QPointF(s * 0.62, s * 0.38), s * 0.04, s * 0.04);
+    if (mad) {
+        p.setPen(QPen(Qt::black, std::max(1.0, s / 16)));
+        p.drawLine(QPointF(s * 0.24, s * 0.22), QPointF(s * 0.44, s * 0.30));
+        p.drawLine(QPointF(s * 0.76, s * 0.22), QPointF(s * 0.56, s * 0.30));
+        p.drawLine(QPointF(s * 0.36, s * 0.62), QPointF(s * 0.64, s * 0.62));
+    } else {
+        p.setPen(QPen(Qt::black, std::max(1.0, s / 24)));
+        p.drawArc(QRectF(s * 0.36, s * 0.50, s * 0.28, s * 0.16), -20 * 16, -140 * 16);
+    }
+    return img;
+}
+
 void PaintProgramPicture(QPainter &p, double s)
 {
     p.setRenderHint(QPainter::Antialiasing);

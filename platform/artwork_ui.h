@@ -13,6 +13,20 @@ QImage SmileyImage(int sizePx);
 constexpr int AnimalPictureSizePx = 32;
 QImage CatPicture(int which, int sizePx = AnimalPictureSizePx);
 QImage MousePicture(int sizePx = AnimalPictureSizePx);
+
+// Chess pieces (0 knight, 1 bishop, 2 rook, 3 queen, 4 king), black or
+// white, 480 twips square; transparent around the figure.
+enum ChessPictureKind { PictureKnight = 0, PictureBishop, PictureRook, PictureQueen, PictureKing };
+QImage ChessPiecePicture(int kind, bool black, int sizePx = AnimalPictureSizePx);
+// The Treasure: a gold-banded chest spilling coins, 360 twips square.
+constexpr int TreasurePictureSizePx = 24;
+QImage TreasurePicture(int sizePx = TreasurePictureSizePx);
+// A red car seen from above, nose up, 360 by 480 twips.
+QImage CarPicture(int widthPx = 24, int heightPx = 32);
+// Vezirir, a round yellow muncher facing left or right, and Mr. Ziruro, a
+// purple figure with a normal and a mad face; one cell (480 twips) square.
+QImage VezirirPicture(bool facingRight, int sizePx = AnimalPictureSizePx);
+QImage ZiruroPicture(bool mad, int sizePx = AnimalPictureSizePx);
 class QPainter;
 
 // The program's picture: a quill over a rainbow page, drawn into a square of

@@ -1,7 +1,10 @@
 // Pictures of the action games for the documentation. Runs only when
 // QUILLORY_SCREENSHOT_DIR names a folder (scripts/screenshots.sh sets it).
+#include "action/frmDoubleTrouble.h"
 #include "action/frmPong.h"
+#include "action/frmRoad.h"
 #include "action/frmTetris.h"
+#include "action/frmVezirir.h"
 #include "action/frmWelltris.h"
 #include "common/dialogs.h"
 #include "platform/activitywindow_ui.h"
@@ -81,5 +84,68 @@ TEST(Screenshots, ActionGames)
     SetWaitScaleForTests(0);
     SaveScreenshot(p, "pong.png");
     p.close();
+
+    // The road a few stages in, with pictures among the falling shapes.
+    SeedRandom(41);
+    frmRoad &road = TheWindow<frmRoad>();
+    road.SetUpForm();
+    road.Game().SetStage(42, 120);
+    road.Game().SetCollisions(50);
+    road.MouseAt(5200, 6300);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            int pictures = 0;
+            for (const RoadObstacle &o : road.Game().Obstacles())
+                pictures += o.active && o.picture && o.top > 600 && o.top < 5000;
+            return pictures >= 2 && road.Game().ActiveObstacles() >= 4 && !road.Game().CarHidden(now);
+        },
+        20000));
+    QCoreApplication::processEvents();
+    SaveScreenshot(road, "road.png");
+    road.close();
+
+    // Vezirir beside a number, which flashes.
+    SeedRandom(7);
+    frmVezirir &v = TheWindow<frmVezirir>();
+    v.SetUpForm();
+    ASSERT_TRUE(v.isVisible());
+    TheWindow<frmVezirirMission>().OkButton().click();
+    VezirirGame &g = v.Game();
+    StepTimers(40); // Mr. Ziruro walks a little
+    // Vezirir comes up beside the first right number.
+    const VezirirPlacement n = g.Placements()[0];
+    for (int d = 0; d < 4; ++d)
+        if (VezirirOpen(n.column + VezirirDx[d], n.row + VezirirDy[d])) {
+            g.PutVezirir(n.column + VezirirDx[d], n.row + VezirirDy[d]);
+            break;
+        }
+    g.ArriveAtCell();
+    ASSERT_TRUE(g.DecisionPending());
+    StepTimers(VezirirGlideSteps);
+    StepTimers(5);
+    QCoreApplication::processEvents();
+    SaveScreenshot(v, "vezirir.png");
+    v.close();
+
+    // Varadu Vorudud with a pair joined, just before it goes.
+    SeedRandom(5);
+    frmDoubleTrouble &d = TheWindow<frmDoubleTrouble>();
+    d.SetUpForm();
+    StepTimers();
+    bool joined = false;
+    for (int i = 0; i < 100 && !joined; ++i)
+        for (int j = i + 1; j < 100 && !joined; ++j) {
+            const VaraduGrid &grid = d.Game().Grid();
+            const VaraduPoint a{i % 10, i / 10}, b{j % 10, j / 10};
+            if (grid.At(a.x, a.y) == grid.At(b.x, b.y) && ConnectPair(grid, a, b).size() == 4) {
+                d.ClickSquare(a.x, a.y);
+                d.ClickSquare(b.x, b.y);
+                joined = true;
+            }
+        }
+    ASSERT_TRUE(joined);
+    QCoreApplication::processEvents();
+    SaveScreenshot(d, "varadu.png");
+    d.close();
     SetClockSourceForTests({});
 }

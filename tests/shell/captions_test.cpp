@@ -2,8 +2,11 @@
 // cut short or wrapped out of its place, no label running into the control
 // beside it, no button on the window's edge, no menu item below the bottom.
 // A new window gets a row in the table below.
+#include "action/frmDoubleTrouble.h"
 #include "action/frmPong.h"
+#include "action/frmRoad.h"
 #include "action/frmTetris.h"
+#include "action/frmVezirir.h"
 #include "action/frmWelltris.h"
 #include "boardgames/frm3DTicTacToe.h"
 #include "boardgames/frm5inARow.h"
@@ -220,6 +223,7 @@ WindowCase MessageBoxWith(int buttons)
 TEST(Captions, EveryWindowShowsItsTextsWhole)
 {
     TempAppFolder folder;
+    ASSERT_TRUE(folder.CopyContent("Vezirir.txt"));
     ScopedDialogResponder messages(AnswerEverything());
     OccasionRegister reg;
     reg.people.push_back({1, QDate(1970, 3, 5), "Ann", "F", true, true, true});
@@ -291,6 +295,23 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
         {"Welltris", The<frmWelltris>(), [] { TheWindow<frmWelltris>().SetUpForm(); }},
         {"Pong Setup", The<frmPongSetup>(), [] { TheWindow<frmPongSetup>().SetUpForPong(); }},
         {"Pong", The<frmPong>(), [] { TheWindow<frmPong>().show(); }},
+        {"Varadu Vorudud", The<frmDoubleTrouble>(),
+         [] {
+             // After a game: the longest level label and the Start Game button.
+             frmDoubleTrouble &w = TheWindow<frmDoubleTrouble>();
+             w.SetUpForm();
+             w.StartButton().click();
+             w.LevelLabel().setText("Level 16");
+             w.StartButton().show();
+         }},
+        {"The Long, Windy Road", The<frmRoad>(), [] { TheWindow<frmRoad>().SetUpForm(); }},
+        {"Vezirir's Mission", The<frmVezirirMission>(),
+         [] { TheWindow<frmVezirirMission>().ShowMission("numbers whose digits add up to 10"); }},
+        {"Vezirir", The<frmVezirir>(),
+         [] {
+             TheWindow<frmVezirir>().SetUpForm();
+             TheWindow<frmVezirirMission>().hide();
+         }},
         // Other games
         {"Minesweeper", The<frmMinesweeper>(), [] { TheWindow<frmMinesweeper>().SetUpForm(); }},
         {"Minesweeper, Expert with two elves", The<frmMinesweeper>(),

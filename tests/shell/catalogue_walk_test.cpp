@@ -90,8 +90,10 @@ void Round(const std::shared_ptr<Driver> &d)
             for (QPushButton *b : modal->findChildren<QPushButton *>())
                 if (b->isDefault() && b->isVisible() && b->isEnabled()) {
                     QPointer<QPushButton> button(b);
-                    QTimer::singleShot(0, qApp, [button] {
-                        if (button)
+                    // Not once the window has been closed or the walk has
+                    // ended: a late click would open what nobody closes.
+                    QTimer::singleShot(0, qApp, [button, d] {
+                        if (button && button->isVisible() && !d->stopped)
                             button->click();
                     });
                     break;
