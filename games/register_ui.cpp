@@ -1,6 +1,14 @@
 // Launch calls of this folder's activities, registered with the menu.
+#include "games/frmBagels.h"
+#include "games/frmHangman.h"
+#include "games/frmPalindromes.h"
+#include "games/frmPhoneSpell.h"
 #include "shell/launcher.h"
 
 void RegisterActivities_games()
 {
+    RegisterActivity("frmBagels.SetUpForm", [](int) { TheWindow<frmBagels>().SetUpForm(); });
+    RegisterActivity("frmHangman.SetUpHangman", [](int) { TheWindow<frmHangman>().SetUpHangman(); });
+    RegisterActivity("frmPalindromes.StartGame", [](int) { TheWindow<frmPalindromes>().StartGame(); });
+    RegisterActivity("frmPhoneSpell.SetUpForm", [](int) { TheWindow<frmPhoneSpell>().SetUpForm(); });
 }

@@ -29,6 +29,10 @@
 #include "occasions/frmSelectMonth.h"
 #include "platform/activitywindow_ui.h"
 #include "puzzles/frmGibberish.h"
+#include "games/frmBagels.h"
+#include "games/frmHangman.h"
+#include "games/frmPalindromes.h"
+#include "games/frmPhoneSpell.h"
 #include "puzzles/frmHanoi.h"
 #include "savers/frmScreenSaver.h"
 #include "puzzles/frmNPuzzle.h"
@@ -51,6 +55,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -209,6 +214,12 @@ WindowCase MessageBoxWith(int buttons)
                 box.ShowMessageBox("Are you sure you want to delete Bob?", buttons);
             }};
 }
+// Copies shipped content files into the test's folder.
+void ShipContent(std::initializer_list<const char *> names)
+{
+    for (const char *name : names)
+        QFile::copy(ShippedContentFolder() + "/" + name, ContentPath(name));
+}
 } // namespace
 
 TEST(Captions, EveryWindowShowsItsTextsWhole)
@@ -297,6 +308,31 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
          }},
         {"Logistic Function", The<frmLogistic>(), [] { TheWindow<frmLogistic>().SetUpForm(); }},
         {"Pentagram Fractal", The<frmPentagram>(), [] { TheWindow<frmPentagram>().SetOptions(); }},
+        // Word games
+        {"Zavari Zidur", The<frmBagels>(), [] { TheWindow<frmBagels>().SetUpForm(); }},
+        {"Hangman", The<frmHangman>(),
+         [] {
+             ShipContent({"Typewrds.txt"});
+             TheWindow<frmHangman>().SetUpHangman();
+         }},
+        {"Divivezuza Riverazu", The<frmPalindromes>(),
+         [] {
+             ShipContent({"Snatches.txt"});
+             TheWindow<frmPalindromes>().StartGame();
+         }},
+        {"Phone Spelling", The<frmPhoneSpell>(),
+         [] {
+             ShipContent({"dictnary.txt", "minid.txt"});
+             TheWindow<frmPhoneSpell>().SetUpForm();
+         }},
+        {"Phone Spelling, two words", The<frmPhoneSpell>(),
+         [] {
+             ShipContent({"dictnary.txt", "minid.txt"});
+             frmPhoneSpell &p = TheWindow<frmPhoneSpell>();
+             p.SetUpForm();
+             p.SetProgressForTests({9, 0, 2});
+             p.SetPuzzleForTests("468368466");
+         }},
         // Puzzles
         {"Towers of Hanoi", The<frmHanoi>(), [] { TheWindow<frmHanoi>().SetUpTowers(); }},
         {"Divoduru Revezeduz", The<frmGibberish>(),
