@@ -33,7 +33,8 @@ void HangmanLetter::mouseMoveEvent(QMouseEvent *) { emit hovered(); }
 frmHangman::frmHangman()
 {
     setWindowTitle("Hangman");
-    SetOuterSizeTwips(7350, 5940);
+    // Tall enough inside for the second row of letters.
+    SetClientSizeTwips(7230, 5760);
     SetBackColor(vbWhite);
     setMouseTracking(true);
 

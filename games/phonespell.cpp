@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 const char *const Keys[8] = {"abc", "def", "ghi", "jkl", "mno", "pqrs", "tuv", "wxyz"};
@@ -30,15 +29,19 @@ QString KeypadLetters(QChar digit)
 
 QString DigitsOf(const QString &word)
 {
-    QString digits;
-    digits.reserve(word.size());
-    for (QChar c : word) {
-        const QChar lower = c.toLower();
-        QChar d = c;
+    // The key of each letter a to z.
+    static const QString keyOf = [] {
+        QString keys(26, ' ');
         for (int k = 0; k < 8; ++k)
-            if (lower.unicode() < 128 && std::strchr(Keys[k], lower.toLatin1()) && lower != QChar(0))
-                d = QChar('2' + k);
-        digits += d;
+            for (const char *c = Keys[k]; *c; ++c)
+                keys[*c - 'a'] = QChar('2' + k);
+        return keys;
+    }();
+    QString digits = word;
+    for (QChar &c : digits) {
+        const QChar lower = c.toLower();
+        if (lower >= 'a' && lower <= 'z')
+            c = keyOf[lower.unicode() - 'a'];
     }
     return digits;
 }
