@@ -3,6 +3,7 @@
 #include "games/frmHangman.h"
 #include "games/frmPalindromes.h"
 #include "games/frmPhoneSpell.h"
+#include "games/frmSet.h"
 #include "shell/launcher.h"
 
 void RegisterActivities_games()
@@ -11,4 +12,5 @@ void RegisterActivities_games()
     RegisterActivity("frmHangman.SetUpHangman", [](int) { TheWindow<frmHangman>().SetUpHangman(); });
     RegisterActivity("frmPalindromes.StartGame", [](int) { TheWindow<frmPalindromes>().StartGame(); });
     RegisterActivity("frmPhoneSpell.SetUpForm", [](int) { TheWindow<frmPhoneSpell>().SetUpForm(); });
+    RegisterActivity("frmSet.SetUpForm", [](int number) { TheWindow<frmSet>().SetUpForm(number); });
 }

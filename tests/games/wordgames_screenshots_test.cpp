@@ -5,6 +5,7 @@
 #include "games/frmHangman.h"
 #include "games/frmPalindromes.h"
 #include "games/frmPhoneSpell.h"
+#include "games/frmSet.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -65,4 +66,35 @@ TEST(Screenshots, WordGames)
     s.WordBox(0).setText("go");
     Save(s, "phone-spelling.png");
     s.close();
+
+    // Set in the middle of a claim: two cards framed.
+    frmSet &t = TheWindow<frmSet>();
+    t.SetUpForm(109);
+    t.Deal();
+    t.SetButton().click();
+    const auto sets = FindSets(t.Board());
+    const std::array<int, 3> pick = sets.empty() ? std::array<int, 3>{1, 2, 3} : sets[0];
+    t.SlotClicked(pick[0]);
+    t.SlotClicked(pick[1]);
+    Save(t, "set.png");
+    t.CancelButton().click();
+
+    // Set Finder with a set listed and framed.
+    t.SetUpForm(110);
+    for (int slot : {1, 2, 3, 8}) {
+        t.AddButton().click();
+        t.SlotClicked(slot);
+    }
+    t.Attribute(1).button(1)->click();
+    t.Attribute(3).button(2)->click();
+    t.SlotClicked(3);
+    t.Attribute(1).button(2)->click();
+    t.Attribute(3).button(1)->click();
+    t.SlotClicked(2);
+    t.Attribute(0).button(2)->click();
+    t.Attribute(2).button(1)->click();
+    if (t.SetsList().count() > 0)
+        t.SetsList().setCurrentRow(0);
+    Save(t, "set-finder.png");
+    t.close();
 }

@@ -33,6 +33,7 @@
 #include "games/frmHangman.h"
 #include "games/frmPalindromes.h"
 #include "games/frmPhoneSpell.h"
+#include "games/frmSet.h"
 #include "puzzles/frmHanoi.h"
 #include "savers/frmScreenSaver.h"
 #include "puzzles/frmNPuzzle.h"
@@ -325,6 +326,8 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
              ShipContent({"dictnary.txt", "minid.txt"});
              TheWindow<frmPhoneSpell>().SetUpForm();
          }},
+        {"Set", The<frmSet>(), [] { TheWindow<frmSet>().SetUpForm(109); }},
+        {"Set Finder", The<frmSet>(), [] { TheWindow<frmSet>().SetUpForm(110); }},
         {"Phone Spelling, two words", The<frmPhoneSpell>(),
          [] {
              ShipContent({"dictnary.txt", "minid.txt"});
