@@ -94,6 +94,12 @@ int main()
     Seed("wordlist", "dictionary", "aardvark\r\nabacus\r\nabandon\r\nzebra\r\n");
     Seed("wordlist", "quoted", "\"one\",\"two\",three\r\n\"unclosed,\"\r\n,,\r\n");
 
+    // The word games' files.
+    Seed("gamewords", "typing-words", "ace\r\nant\r\napple\r\nbanana\r\n");
+    Seed("gamewords", "snatches", "ABACI 3\r\nBANANA 2\r\nLEVEL 1\r\n");
+    Seed("gamewords", "stray-spaces", " ba nana \r\nzz9zz\r\n\r\nWORD x\r\nNOON 0\r\nAB 70000\n");
+    Seed("gamewords", "no-line-end", "houses");
+
     // Move texts.
     Seed("movetext", "othello", "10 2 4");
     Seed("movetext", "five", "1 8 8");

@@ -38,6 +38,11 @@
 #include "platform/activitywindow_ui.h"
 #include "puzzles/frmGibberish.h"
 #include "puzzles/frmGridlock.h"
+#include "games/frmBagels.h"
+#include "games/frmHangman.h"
+#include "games/frmPalindromes.h"
+#include "games/frmPhoneSpell.h"
+#include "games/frmSet.h"
 #include "puzzles/frmHanoi.h"
 #include "savers/frmScreenSaver.h"
 #include "puzzles/frmNPuzzle.h"
@@ -60,6 +65,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -218,6 +224,12 @@ WindowCase MessageBoxWith(int buttons)
                 box.ShowMessageBox("Are you sure you want to delete Bob?", buttons);
             }};
 }
+// Copies shipped content files into the test's folder.
+void ShipContent(std::initializer_list<const char *> names)
+{
+    for (const char *name : names)
+        QFile::copy(ShippedContentFolder() + "/" + name, ContentPath(name));
+}
 } // namespace
 
 TEST(Captions, EveryWindowShowsItsTextsWhole)
@@ -365,6 +377,33 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
          }},
         {"Logistic Function", The<frmLogistic>(), [] { TheWindow<frmLogistic>().SetUpForm(); }},
         {"Pentagram Fractal", The<frmPentagram>(), [] { TheWindow<frmPentagram>().SetOptions(); }},
+        // Word games
+        {"Zavari Zidur", The<frmBagels>(), [] { TheWindow<frmBagels>().SetUpForm(); }},
+        {"Hangman", The<frmHangman>(),
+         [] {
+             ShipContent({"Typewrds.txt"});
+             TheWindow<frmHangman>().SetUpHangman();
+         }},
+        {"Divivezuza Riverazu", The<frmPalindromes>(),
+         [] {
+             ShipContent({"Snatches.txt"});
+             TheWindow<frmPalindromes>().StartGame();
+         }},
+        {"Phone Spelling", The<frmPhoneSpell>(),
+         [] {
+             ShipContent({"dictnary.txt", "minid.txt"});
+             TheWindow<frmPhoneSpell>().SetUpForm();
+         }},
+        {"Set", The<frmSet>(), [] { TheWindow<frmSet>().SetUpForm(109); }},
+        {"Set Finder", The<frmSet>(), [] { TheWindow<frmSet>().SetUpForm(110); }},
+        {"Phone Spelling, two words", The<frmPhoneSpell>(),
+         [] {
+             ShipContent({"dictnary.txt", "minid.txt"});
+             frmPhoneSpell &p = TheWindow<frmPhoneSpell>();
+             p.SetUpForm();
+             p.SetProgressForTests({9, 0, 2});
+             p.SetPuzzleForTests("468368466");
+         }},
         // Puzzles
         {"Towers of Hanoi", The<frmHanoi>(), [] { TheWindow<frmHanoi>().SetUpTowers(); }},
         {"Divoduru Revezeduz", The<frmGibberish>(),
