@@ -12,21 +12,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
-QString ShotDir() { return qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR"); }
-
-void Save(QWidget &w, const QString &name)
-{
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(w.grab().save(ShotDir() + "/" + name));
-}
-} // namespace
-
 TEST(Screenshots, WordGames)
 {
-    if (ShotDir().isEmpty())
+    if (ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
-    QDir().mkpath(ShotDir());
     HeldTimers held;
     ScopedDialogResponder answers(AnswerEverything(idNo));
 
@@ -39,7 +28,7 @@ TEST(Screenshots, WordGames)
         b.CheckGuess();
     }
     b.GuessBox(b.GuessCount()).setText("38");
-    Save(b, "zavari-zidur.png");
+    SaveScreenshot(b, "zavari-zidur.png");
     b.close();
 
     // Hangman: some letters found, five misses.
@@ -48,7 +37,7 @@ TEST(Screenshots, WordGames)
     h.SetWordForTests("PUZZLES");
     for (QChar c : QString("ZEATRUIO"))
         h.LetterClicked(c.unicode() - 'A');
-    Save(h, "hangman.png");
+    SaveScreenshot(h, "hangman.png");
     h.close();
 
     // Divivezuza Riverazu, a piece selected.
@@ -56,7 +45,7 @@ TEST(Screenshots, WordGames)
     p.StartGame();
     p.WordBox().setSelection(1, 1);
     p.WordBox().setFocus();
-    Save(p, "divivezuza-riverazu.png");
+    SaveScreenshot(p, "divivezuza-riverazu.png");
     p.close();
 
     // Phone Spelling with a word half typed.
@@ -64,7 +53,7 @@ TEST(Screenshots, WordGames)
     s.SetUpForm();
     s.SetPuzzleForTests("4663");
     s.WordBox(0).setText("go");
-    Save(s, "phone-spelling.png");
+    SaveScreenshot(s, "phone-spelling.png");
     s.close();
 
     // Set in the middle of a claim: two cards framed.
@@ -76,7 +65,7 @@ TEST(Screenshots, WordGames)
     const std::array<int, 3> pick = sets.empty() ? std::array<int, 3>{1, 2, 3} : sets[0];
     t.SlotClicked(pick[0]);
     t.SlotClicked(pick[1]);
-    Save(t, "set.png");
+    SaveScreenshot(t, "set.png");
     t.CancelButton().click();
 
     // Set Finder with a set listed and framed.
@@ -95,6 +84,6 @@ TEST(Screenshots, WordGames)
     t.Attribute(2).button(1)->click();
     if (t.SetsList().count() > 0)
         t.SetsList().setCurrentRow(0);
-    Save(t, "set-finder.png");
+    SaveScreenshot(t, "set-finder.png");
     t.close();
 }

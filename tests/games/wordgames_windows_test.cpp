@@ -22,14 +22,7 @@ namespace {
 class WordGameWindow : public ::testing::Test
 {
 protected:
-    std::vector<QString> Texts() const
-    {
-        std::vector<QString> texts;
-        for (const DialogRequest &r : answers_.Seen())
-            if (r.kind == DialogRequest::Kind::Message)
-                texts.push_back(r.text);
-        return texts;
-    }
+    std::vector<QString> Texts() const { return MessagesSeen(answers_); }
     HeldTimers held_;
     TempAppFolder folder_;
     int answer_ = idNo;

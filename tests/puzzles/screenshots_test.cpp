@@ -14,21 +14,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
-QString ShotDir() { return qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR"); }
-
-void Save(QWidget &w, const QString &name)
-{
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(w.grab().save(ShotDir() + "/" + name));
-}
-} // namespace
-
 TEST(Screenshots, Puzzles)
 {
-    if (ShotDir().isEmpty())
+    if (ScreenshotFolder().isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
-    QDir().mkpath(ShotDir());
     HeldTimers held;
     ScopedDialogResponder answers(AnswerEverything(idNo));
 
@@ -41,7 +30,7 @@ TEST(Screenshots, Puzzles)
         h.PegClicked(peg);
         ASSERT_TRUE(StepUntil([&] { return !h.Gliding(); }, 100));
     }
-    Save(h, "hanoi.png");
+    SaveScreenshot(h, "hanoi.png");
     h.close();
 
     // Eight queens, two of them in each other's way, with the attack lines
@@ -58,7 +47,7 @@ TEST(Screenshots, Puzzles)
         q.MoveGrabbedQueen(q.BoardLeft() + columns[row] * q.SquareSize() + 60, 300 + row * q.SquareSize() + 60);
         q.ReleaseQueen();
     }
-    Save(q, "nqueens.png");
+    SaveScreenshot(q, "nqueens.png");
     q.close();
 
     // The N-Puzzle with the picture, 4 × 4, scrambled.
@@ -66,7 +55,7 @@ TEST(Screenshots, Puzzles)
     np.SetUpForm();
     np.SizeOption(4).click();
     np.PictureOption().click();
-    Save(np, "npuzzle.png");
+    SaveScreenshot(np, "npuzzle.png");
     np.close();
 
     // Divoduru Revezeduz, level 3, half typed, with the statistics.
@@ -75,7 +64,7 @@ TEST(Screenshots, Puzzles)
     g.LevelList().setCurrentIndex(2);
     g.StatsButton().click();
     QTest::keyClicks(&g.TypingBox(), "aabacb");
-    Save(g, "divoduru.png");
+    SaveScreenshot(g, "divoduru.png");
     g.close();
 
     // No More Squares! with five sticks gone.
@@ -84,7 +73,7 @@ TEST(Screenshots, Puzzles)
     for (int i : {1, 6, 9, 12})
         s.StickClicked(StickKind::Horizontal, i);
     s.StickClicked(StickKind::Vertical, 11);
-    Save(s, "no-more-squares.png");
+    SaveScreenshot(s, "no-more-squares.png");
     s.close();
 
     // Gridlock: the first puzzle of the hardest group, one block halfway through a drag.
@@ -95,7 +84,7 @@ TEST(Screenshots, Puzzles)
     const QPointF grab = gl.BlockCorner(2) + QPointF(100, 100);
     if (gl.PressAt(grab))
         gl.DragTo(grab + QPointF(360, 360));
-    Save(gl, "gridlock.png");
+    SaveScreenshot(gl, "gridlock.png");
     gl.ReleaseAt(grab);
     gl.close();
 }

@@ -37,14 +37,7 @@ protected:
     {
         SetClockSourceForTests({});
     }
-    std::vector<QString> Texts() const
-    {
-        std::vector<QString> texts;
-        for (const DialogRequest &r : answers_.Seen())
-            if (r.kind == DialogRequest::Kind::Message)
-                texts.push_back(r.text);
-        return texts;
-    }
+    std::vector<QString> Texts() const { return MessagesSeen(answers_); }
 
     HeldTimers held_;
     TempAppFolder folder_;
