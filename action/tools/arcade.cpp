@@ -5,6 +5,7 @@
 #include "action/road.h"
 #include "action/varadu.h"
 #include "action/vezirir.h"
+#include "common/harness.h"
 #include "platform/random.h"
 
 #include <QCommandLineParser>
@@ -16,6 +17,9 @@
 #include <map>
 
 namespace {
+using harness::Print;
+using harness::ReadInt;
+
 const char *const UsageText =
     "usage: quillory-arcade COMMAND ARGUMENTS...\n"
     "  pairs GRIDFILE X1 Y1 X2 Y2  Varadu Vorudud: the path joining two squares of\n"
@@ -24,22 +28,7 @@ const char *const UsageText =
     "  vezirir FILE SEED LEVEL     Vezirir: the board of LEVEL from the problems in FILE\n"
     "  road STAGE                  Long, Windy Road: the limits of new obstacles\n";
 
-int Usage(const QString &problem = QString())
-{
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
-    std::fprintf(stderr, "%s", UsageText);
-    return 2;
-}
-
-void Print(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
-
-bool ReadInt(const QString &text, int low, int high, int &out)
-{
-    bool ok = false;
-    out = text.toInt(&ok);
-    return ok && out >= low && out <= high;
-}
+int Usage(const QString &problem = QString()) { return harness::UsageError(UsageText, problem); }
 
 bool ReadSeed(const QString &text, std::uint32_t &seed)
 {

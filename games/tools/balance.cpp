@@ -2,6 +2,7 @@
 //
 // Weights and Balances from the command line, with the code the window
 // uses. LEVEL is 1 to 5 in list order (Powers of 2, 3, 4 (A), 4 (B), 5).
+#include "common/harness.h"
 #include "games/balance.h"
 
 #include <QCommandLineParser>
@@ -11,6 +12,9 @@
 #include <cstdio>
 
 namespace {
+using harness::Print;
+using harness::ReadInt;
+
 const char *const UsageText =
     "usage: quillory-balance COMMAND LEVEL W ...\n"
     "  LEVEL 1 to 5: Powers of 2, Powers of 3, Powers of 4 (A), Powers of 4 (B),\n"
@@ -19,22 +23,8 @@ const char *const UsageText =
     "  size LEVEL W                  W's square side in twips\n"
     "  tilt LEVEL W VALUE:ARM ...    the target tilt with those weights on dishes\n";
 
-int Usage(const QString &problem = QString())
-{
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
-    std::fprintf(stderr, "%s", UsageText);
-    return 2;
-}
+int Usage(const QString &problem = QString()) { return harness::UsageError(UsageText, problem); }
 
-void Print(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
-
-bool ReadInt(const QString &text, int low, int high, int &out)
-{
-    bool ok = false;
-    out = text.toInt(&ok);
-    return ok && out >= low && out <= high;
-}
 } // namespace
 
 int main(int argc, char **argv)

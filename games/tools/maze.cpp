@@ -2,6 +2,7 @@
 //
 // Builds a maze with the same code the Mazes window calls and prints its
 // grid of cells and walls, the start, the goal and the steps between them.
+#include "common/harness.h"
 #include "games/mazes.h"
 #include "platform/random.h"
 #include "platform/tables.h"
@@ -13,20 +14,14 @@
 #include <cstdio>
 
 namespace {
+using harness::Print;
+
 const char *const UsageText =
     "usage: quillory-maze square TALL WIDE | triangle SIDE | hexagon SIDE [--seed N]\n"
     "  prints \"cells N open M\", the wall grid (S start, G goal, o cell, # closed\n"
     "  wall, . open wall), then \"start C R\", \"goal C R\" and \"steps D\"\n";
 
-int Usage(const QString &problem = QString())
-{
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
-    std::fprintf(stderr, "%s", UsageText);
-    return 2;
-}
-
-void Print(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
+int Usage(const QString &problem = QString()) { return harness::UsageError(UsageText, problem); }
 
 bool ReadInt(const QString &text, int &out)
 {

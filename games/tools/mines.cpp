@@ -2,6 +2,7 @@
 //
 // Plays the minefield's rules from the command line, with the same code the
 // Minesweeper window calls, and prints the board afterwards.
+#include "common/harness.h"
 #include "games/minesweeper.h"
 #include "platform/tables.h"
 
@@ -13,6 +14,8 @@
 #include <cstdio>
 
 namespace {
+using harness::Print;
+
 const char *const UsageText =
     "usage: quillory-mines COMMAND BOARD ...\n"
     "  safest BOARD                     the safest cell, \"C R\"\n"
@@ -22,15 +25,7 @@ const char *const UsageText =
     "BOARD is a file, a line per row: . covered, * covered mine, f/F flag\n"
     "without/with mine, ?/! question mark without/with mine, 0-8 uncovered.\n";
 
-int Usage(const QString &problem = QString())
-{
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
-    std::fprintf(stderr, "%s", UsageText);
-    return 2;
-}
-
-void Print(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
+int Usage(const QString &problem = QString()) { return harness::UsageError(UsageText, problem); }
 
 bool ReadBoard(const QString &path, Minefield &field, QString &problem)
 {

@@ -2,6 +2,7 @@
 //
 // Trains the robot on a maze without a window, with the same code the Robot
 // Mazes window calls, then prints its greedy walk from every start square.
+#include "common/harness.h"
 #include "games/robotmazes.h"
 #include "platform/random.h"
 
@@ -12,21 +13,16 @@
 #include <cstdio>
 
 namespace {
+using harness::Print;
+
 const char *const UsageText =
     "usage: quillory-robot MAZETEXT [--episodes N] [--seed S]\n"
     "  MAZETEXT is a maze as the maze file stores it; the robot learns for N\n"
     "  episodes (200), then walks greedily from every start square:\n"
     "  \"from C R\", \"C R K A V\" a step, then \"goal C R\" or \"stuck\"\n";
 
-int Usage(const QString &problem = QString())
-{
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
-    std::fprintf(stderr, "%s", UsageText);
-    return 2;
-}
+int Usage(const QString &problem = QString()) { return harness::UsageError(UsageText, problem); }
 
-void Print(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
 } // namespace
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 //
 // Set's rules on a board given slot by slot (a card 0 to 80, or "-" for an
 // empty slot), with the code the Set window uses.
+#include "common/harness.h"
 #include "games/setcards.h"
 
 #include <QCommandLineParser>
@@ -11,6 +12,8 @@
 #include <cstdio>
 
 namespace {
+using harness::Print;
+
 const char *const UsageText =
     "usage: quillory-set sets|deal|organize S0 ... S17\n"
     "  each S is a card 0 to 80 or \"-\" for an empty slot (slot s lies in\n"
@@ -19,15 +22,8 @@ const char *const UsageText =
     "  deal      \"deal a b c\", the places the next deal fills, or the refusal\n"
     "  organize  \"from to\" per move, then the 18 places\n";
 
-int Usage(const QString &problem = QString())
-{
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
-    std::fprintf(stderr, "%s", UsageText);
-    return 2;
-}
+int Usage(const QString &problem = QString()) { return harness::UsageError(UsageText, problem); }
 
-void Print(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
 } // namespace
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 //
 // The word games' rules from the command line, with the same code their
 // windows call, printing what they would show.
+#include "common/harness.h"
 #include "common/settings.h"
 #include "games/guessing.h"
 #include "games/palindromes.h"
@@ -16,6 +17,9 @@
 #include <cstdio>
 
 namespace {
+using harness::Print;
+using harness::ReadInt;
+
 const char *const UsageText =
     "usage: quillory-words COMMAND ARGUMENTS...\n"
     "  bagels SECRET GUESS     Zavari Zidur's answer to GUESS in double quotes, or\n"
@@ -26,22 +30,7 @@ const char *const UsageText =
     "                          K Phone Spelling puzzles (default 10) of LENGTH digits\n"
     "                          (2 to 9) for MODE 1 or 2 words, one a line\n";
 
-int Usage(const QString &problem = QString())
-{
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
-    std::fprintf(stderr, "%s", UsageText);
-    return 2;
-}
-
-void Print(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
-
-bool ReadInt(const QString &text, int low, int high, int &out)
-{
-    bool ok = false;
-    out = text.toInt(&ok);
-    return ok && out >= low && out <= high;
-}
+int Usage(const QString &problem = QString()) { return harness::UsageError(UsageText, problem); }
 
 bool LoadLists()
 {

@@ -2,6 +2,7 @@
 //
 // Plays the puzzles' rules from the command line, with the same code the
 // puzzle windows call, and prints what they would show, one item a line.
+#include "common/harness.h"
 #include "platform/tables.h"
 #include "common/files.h"
 #include "puzzles/binary.h"
@@ -21,6 +22,9 @@
 #include <optional>
 
 namespace {
+using harness::Print;
+using harness::ReadInt;
+
 const char *const UsageText =
     "usage: quillory-puzzle COMMAND ARGUMENTS...\n"
     "  hanoi DISKS AB ...   move peg A's top disk onto peg B (pegs 0 to 2), then\n"
@@ -46,22 +50,7 @@ const char *const UsageText =
     "  binary check FILE    every puzzle of a BinaryPuz.txt solvable\n"
     "  binary generate SEED a whole BinaryPuz.txt\n";
 
-int Usage(const QString &problem = QString())
-{
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
-    std::fprintf(stderr, "%s", UsageText);
-    return 2;
-}
-
-void Print(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
-
-bool ReadInt(const QString &text, int low, int high, int &out)
-{
-    bool ok = false;
-    out = text.toInt(&ok);
-    return ok && out >= low && out <= high;
-}
+int Usage(const QString &problem = QString()) { return harness::UsageError(UsageText, problem); }
 
 int Hanoi(const QStringList &args)
 {

@@ -2,6 +2,7 @@
 //
 // Prints what the screen savers compute, one item a line, with the same
 // code the saver window runs.
+#include "common/harness.h"
 #include "platform/tables.h"
 #include "savers/hypercube.h"
 #include "savers/mathsavers.h"
@@ -16,6 +17,8 @@
 #include <limits>
 
 namespace {
+using harness::Print;
+
 const char *const UsageText =
     "usage: quillory-saver COMMAND ARGUMENTS...\n"
     "  turns FROM TO       the dragon curve's turn at folds FROM to TO (4 left, 0 right)\n"
@@ -25,15 +28,7 @@ const char *const UsageText =
     "  labels D            the hypercube captions for D dimensions (0 to 8)\n"
     "  pi X Y R            the bar's columns and the legs' rows of a pi glyph\n";
 
-int Usage(const QString &problem = QString())
-{
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
-    std::fprintf(stderr, "%s", UsageText);
-    return 2;
-}
-
-void Print(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
+int Usage(const QString &problem = QString()) { return harness::UsageError(UsageText, problem); }
 
 bool ReadInt(const QString &text, long long low, long long high, long long &out)
 {

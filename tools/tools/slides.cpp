@@ -5,6 +5,7 @@
 // reader and writer, and the rule for typed titles.
 #include "common/filenames.h"
 #include "common/files.h"
+#include "common/harness.h"
 #include "tools/slideshow.h"
 
 #include <QStringList>
@@ -14,6 +15,8 @@
 #include <map>
 
 namespace {
+using harness::Print;
+
 const char *const UsageText =
     "usage: quillory-slides COMMAND ARGUMENTS...\n"
     "  fit-row I W H                 a W by H picture in slide row I:\n"
@@ -27,15 +30,7 @@ const char *const UsageText =
     "  rss-roundtrip IN OUT          read IN and write it to OUT\n"
     "  title-check TEXT              \"ok: TITLE\" or \"refused\"\n";
 
-int Usage(const QString &problem = QString())
-{
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
-    std::fprintf(stderr, "%s", UsageText);
-    return 2;
-}
-
-void Print(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
+int Usage(const QString &problem = QString()) { return harness::UsageError(UsageText, problem); }
 
 bool ReadNumbers(const QStringList &args, int count, std::vector<double> &out)
 {

@@ -4,6 +4,7 @@
 // code the window calls: encode and decode maps, convert them, and run the
 // line, fill and brush tools.
 #include "common/files.h"
+#include "common/harness.h"
 #include "platform/random.h"
 #include "tools/stereogram.h"
 
@@ -16,6 +17,9 @@
 #include <optional>
 
 namespace {
+using harness::Print;
+using harness::ReadInt;
+
 const char *const UsageText =
     "usage: quillory-stereogram COMMAND ARGUMENTS...\n"
     "  encode DEPTH.pgm OUT.rsg      a 720 by 600 PGM (P2 or P5) of codes 0 to 10 as a map\n"
@@ -30,27 +34,12 @@ const char *const UsageText =
     "  blocks IN.rsg                 the Big Picture: 75 lines of 90 block codes\n"
     "A damaged map prints \"damaged: line N\" or \"damaged: N cells\" and exits 1.\n";
 
-int Usage(const QString &problem = QString())
-{
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
-    std::fprintf(stderr, "%s", UsageText);
-    return 2;
-}
+int Usage(const QString &problem = QString()) { return harness::UsageError(UsageText, problem); }
 
 int Fail(const QString &problem)
 {
     std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
     return 1;
-}
-
-void Print(const QString &line) { std::printf("%s\n", line.toUtf8().constData()); }
-
-bool ReadInt(const QString &text, int low, int high, int &out)
-{
-    bool ok = false;
-    out = text.toInt(&ok);
-    return ok && out >= low && out <= high;
 }
 
 // Reads a map file; prints the damage and returns nothing when it is damaged.
