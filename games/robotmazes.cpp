@@ -225,7 +225,7 @@ int RobotLearner::GreedyAction(int column, int row, int key) const
     return best;
 }
 
-RobotLearner::Step RobotLearner::Apply(const RobotMaze &maze, int action, const RandomFn &rnd)
+RobotLearner::Step RobotLearner::Move(const RobotMaze &maze, int action)
 {
     Step s;
     s.action = action;
@@ -235,33 +235,42 @@ RobotLearner::Step RobotLearner::Apply(const RobotMaze &maze, int action, const 
     if (!maze.OnMaze(c, r) || maze.At(c, r) == CellWall) {
         s.blocked = true;
         s.reward = -1;
-        s.toColumn = column_;
-        s.toRow = row_;
-        return s;
-    }
-    column_ = s.toColumn = c;
-    row_ = s.toRow = r;
-    switch (maze.At(c, r)) {
-    case CellGoal:
-        s.reward = !maze.Has(CellKey) || key_ ? 1.0f : 0.0f;
-        s.goal = s.reward == 1.0f;
-        break;
-    case CellPuddle: s.reward = -2; break;
-    case CellKey:
-        s.reward = key_ ? 0.0f : 0.5f;
-        s.pickedKey = !key_;
-        key_ = 1;
-        break;
-    default: s.reward = 0; break;
-    }
-    if (maze.At(c, r) == CellTransporter) {
-        int tc = 0, tr = 0;
-        if (OtherTransporter(maze, c, r, rnd, tc, tr)) {
-            column_ = tc;
-            row_ = tr;
-            s.transported = true;
+    } else {
+        column_ = c;
+        row_ = r;
+        switch (maze.At(c, r)) {
+        case CellGoal: s.reward = !maze.Has(CellKey) || key_ ? 1.0f : 0.0f; break;
+        case CellPuddle: s.reward = -2; break;
+        case CellKey:
+            s.reward = key_ ? 0.0f : 0.5f;
+            s.pickedKey = !key_;
+            key_ = 1;
+            break;
+        default: s.reward = 0; break;
         }
     }
+    s.toColumn = column_;
+    s.toRow = row_;
+    s.goal = s.reward == 1.0f;
+    return s;
+}
+
+void RobotLearner::Transport(const RobotMaze &maze, Step &s, const RandomFn &rnd)
+{
+    if (s.blocked || maze.At(column_, row_) != CellTransporter)
+        return;
+    int tc = 0, tr = 0;
+    if (OtherTransporter(maze, column_, row_, rnd, tc, tr)) {
+        column_ = tc;
+        row_ = tr;
+        s.transported = true;
+    }
+}
+
+RobotLearner::Step RobotLearner::Apply(const RobotMaze &maze, int action, const RandomFn &rnd)
+{
+    Step s = Move(maze, action);
+    Transport(maze, s, rnd);
     return s;
 }
 
@@ -297,31 +306,7 @@ RobotLearner::Step RobotLearner::StepRobot(const RobotMaze &maze, const RandomFn
 
     // 2. Apply it (transport waits until the values are updated).
     const int key = key_;
-    Step s;
-    s.action = action;
-    s.fromColumn = column_;
-    s.fromRow = row_;
-    const int c = column_ + StepX[action], r = row_ + StepY[action];
-    if (!maze.OnMaze(c, r) || maze.At(c, r) == CellWall) {
-        s.blocked = true;
-        s.reward = -1;
-    } else {
-        column_ = c;
-        row_ = r;
-        switch (maze.At(c, r)) {
-        case CellGoal: s.reward = !maze.Has(CellKey) || key_ ? 1.0f : 0.0f; break;
-        case CellPuddle: s.reward = -2; break;
-        case CellKey:
-            s.reward = key_ ? 0.0f : 0.5f;
-            s.pickedKey = !key_;
-            key_ = 1;
-            break;
-        default: s.reward = 0; break;
-        }
-    }
-    s.toColumn = column_;
-    s.toRow = row_;
-    s.goal = s.reward == 1.0f;
+    Step s = Move(maze, action);
 
     // 3. Update, 4. replay the recent steps, then remember this one
     // (with the key state after it).
@@ -334,14 +319,7 @@ RobotLearner::Step RobotLearner::StepRobot(const RobotMaze &maze, const RandomFn
         replay_.pop_back();
 
     // 6. Arriving on a transporter moves the robot to another one.
-    if (!s.blocked && maze.At(column_, row_) == CellTransporter) {
-        int tc = 0, tr = 0;
-        if (OtherTransporter(maze, column_, row_, rnd, tc, tr)) {
-            column_ = tc;
-            row_ = tr;
-            s.transported = true;
-        }
-    }
+    Transport(maze, s, rnd);
     return s;
 }
 

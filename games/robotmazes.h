@@ -128,6 +128,11 @@ private:
         return ((action * 2 + key) * 13 + row) * 16 + column;
     }
     void Update(const RobotMaze &maze, const Transition &t, const RandomFn &rnd);
+    // One step of the robot without transport: blocked by a wall or the edge,
+    // else onto the next cell with its reward (and the key picked up).
+    Step Move(const RobotMaze &maze, int action);
+    // Arriving on a transporter moves the robot on to another one.
+    void Transport(const RobotMaze &maze, Step &s, const RandomFn &rnd);
 
     std::vector<float> q_;
     std::vector<bool> tried_;
