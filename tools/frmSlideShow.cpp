@@ -436,7 +436,10 @@ void frmSlideShow::ShowFolder()
 
 void frmSlideShow::AddFolder()
 {
-    const QString folder = TheWindow<frmSelectFolder>().SelectFolder(QString());
+    // A dialog of its own each time: the folder view's file-system model runs
+    // background threads, which should end with the dialog, not at exit.
+    frmSelectFolder dialog;
+    const QString folder = dialog.SelectFolder(QString());
     if (folder.isEmpty())
         return;
     if (cmbFolder_->findText(folder) < 0) {
