@@ -12,6 +12,10 @@ cmake --build build-asan -j"$(nproc)"
 # suppressions name only leaks inside the system's font and graphics
 # libraries, never the program's own code.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+# use_tls=0: the leak checker's walk over thread-local storage crashes on
+# the dynamic TLS of image plugins loaded at run time (seen with the slide
+# show's pictures). Not reading thread-local storage can only report more
+# leaks, never hide one.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)" "$@"
