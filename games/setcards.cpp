@@ -104,7 +104,8 @@ std::vector<std::pair<int, int>> OrganizeMoves(const SetBoard &board)
     int cards = 0;
     for (int card : b)
         cards += card != NoCard;
-    const auto [from, to] = OrganizeColumns(cards);
+    const std::pair<int, int> columns = OrganizeColumns(cards);
+    const int from = columns.first, to = columns.second;
     auto inside = [&](int s) { return s % SetColumns >= from && s % SetColumns <= to; };
     std::vector<std::pair<int, int>> moves;
     for (int s = 0; s < SetSlotCount; ++s) {
