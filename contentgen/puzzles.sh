@@ -2,6 +2,7 @@
 # Writes the puzzle files that ship in content/ with the puzzle harness and
 # fixed seeds, so a rerun gives the same files byte for byte:
 #   gridlock.txt      200 Gridlock puzzles in five groups of 40
+#   BinaryPuz.txt     101 Binary Bewilderment puzzles, 2 x 2 rooms up to 5 x 4
 # Each file is checked with our own solver before it replaces the old one.
 # Usage: contentgen/puzzles.sh [BUILD_DIR [OUT_DIR]]
 set -eu
@@ -20,3 +21,4 @@ make() { # NAME KIND SEED
   mv "$out/$1.new" "$out/$1"
 }
 make gridlock.txt gridlock 17
+make BinaryPuz.txt binary 17

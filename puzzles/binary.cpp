@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 #include <map>
+#include <numeric>
 
 QString BinaryToolName(int tool)
 {
@@ -337,73 +338,142 @@ QString SpecialPuzzle(int width, int height, int bits, int range, int extras, co
 namespace {
 using KindCounts = std::array<int, 7>;
 
-// The tool multisets (at most four tools) that take a lock's bits to its target.
-std::vector<KindCounts> Openings(const BinaryLock &lock, const KindCounts &available)
+// One tool on a lock's value of n bits; `position` counts from 1 at the most
+// significant bit. Matches ApplyToolToBitString on the bit text.
+int ApplyToolToValue(int value, int n, int tool, int position)
 {
-    std::vector<KindCounts> found;
-    KindCounts used{};
-    std::function<void(const QString &, int)> search = [&](const QString &bits, int depth) {
-        if (depth > 0 && ValueOfBitString(bits) == lock.target) {
-            if (std::find(found.begin(), found.end(), used) == found.end())
-                found.push_back(used);
-            return;
-        }
-        if (depth == 4)
-            return;
-        for (int kind = 1; kind <= 7; ++kind) {
-            if (used[kind - 1] >= available[kind - 1])
-                continue;
-            ++used[kind - 1];
-            if (kind <= 3)
-                for (int position = 1; position <= bits.size(); ++position)
-                    search(ApplyToolToBitString(bits, kind, position), depth + 1);
-            else
-                search(ApplyToolToBitString(bits, kind, 0), depth + 1);
-            --used[kind - 1];
-        }
-    };
-    search(lock.bits, 0);
-    return found;
+    const int mask = (1 << n) - 1;
+    const int bit = 1 << (n - position);
+    switch (tool) {
+    case 1: return value ^ bit;
+    case 2: return (value + bit) & mask;
+    case 3: return (value - bit) & mask;
+    case 4: return value ^ mask;
+    case 5: return (value >> 1) | ((value & 1) << (n - 1));
+    case 6: return ((value << 1) & mask) | (value >> (n - 1));
+    default: {
+        int out = 0;
+        for (int i = 0; i < n; ++i)
+            if (value & (1 << i))
+                out |= 1 << (n - 1 - i);
+        return out;
+    }
+    }
+}
+
+bool Covers(const KindCounts &small, const KindCounts &large)
+{
+    for (int k = 0; k < 7; ++k)
+        if (small[k] > large[k])
+            return false;
+    return true;
+}
+
+// The least tool multisets (at most four tools) that open a lock: the lock
+// opens as soon as its value equals the target after a tool, so a sequence
+// stops there. A multiset holding another one is left out.
+std::vector<KindCounts> Openings(const BinaryLock &lock)
+{
+    const int n = int(lock.bits.size());
+    std::set<std::pair<int, KindCounts>> layer{{ValueOfBitString(lock.bits), KindCounts{}}};
+    std::set<KindCounts> found;
+    for (int depth = 1; depth <= 4 && !layer.empty(); ++depth) {
+        std::set<std::pair<int, KindCounts>> next;
+        for (const auto &[value, used] : layer)
+            for (int tool = 1; tool <= 7; ++tool) {
+                KindCounts more = used;
+                ++more[tool - 1];
+                for (int position = 1; position <= (tool <= 3 ? n : 1); ++position) {
+                    const int after = ApplyToolToValue(value, n, tool, position);
+                    if (after == lock.target)
+                        found.insert(more);
+                    else if (depth < 4)
+                        next.emplace(after, more);
+                }
+            }
+        layer = std::move(next);
+    }
+    std::vector<KindCounts> least;
+    for (const KindCounts &a : found)
+        if (std::none_of(found.begin(), found.end(), [&](const KindCounts &b) { return b != a && Covers(b, a); }))
+            least.push_back(a);
+    // Fewest tools first, so the search tries the thriftiest ways in.
+    std::stable_sort(least.begin(), least.end(), [](const KindCounts &a, const KindCounts &b) {
+        return std::accumulate(a.begin(), a.end(), 0) < std::accumulate(b.begin(), b.end(), 0);
+    });
+    return least;
 }
 } // namespace
+
+int BinaryValueAfterTool(int value, int bits, int tool, int position)
+{
+    if (bits < 1 || bits > 10 || tool < 1 || tool > 7 || (tool <= 3 && (position < 1 || position > bits)))
+        return value;
+    return ApplyToolToValue(value, bits, tool, position);
+}
 
 bool BinarySolvable(const BinaryPuzzle &p)
 {
     const int rooms = p.width * p.height;
-    std::set<std::pair<std::vector<bool>, KindCounts>> failed;
-    std::function<bool(std::vector<bool> &, KindCounts &)> solve = [&](std::vector<bool> &reached, KindCounts &used) {
+    struct LockInfo {
+        int a, b;
+        std::vector<KindCounts> openings;
+    };
+    std::vector<LockInfo> locks;
+    for (const BinaryLock &lock : p.locks) {
+        const auto two = BinaryLockRooms(lock);
+        locks.push_back({two[0][1] * p.width + two[0][0], two[1][1] * p.width + two[1][0], Openings(lock)});
+    }
+    std::vector<KindCounts> roomTools(std::size_t(rooms), KindCounts{});
+    for (const BinaryTool &t : p.tools)
+        ++roomTools[std::size_t(t.row * p.width + t.column)][t.tool - 1];
+    // A state is the set of reached rooms and the tools used so far. A state
+    // that failed also fails with the same rooms and more tools used, so the
+    // failures are kept per room set and a new state is dropped when it uses
+    // at least the tools of one of them.
+    std::map<std::vector<bool>, std::vector<KindCounts>> failed;
+    std::function<bool(const std::vector<bool> &, const KindCounts &)> solve = [&](const std::vector<bool> &reached,
+                                                                                   const KindCounts &used) {
         if (std::all_of(reached.begin(), reached.end(), [](bool r) { return r; }))
             return true;
-        if (failed.count({reached, used}))
+        auto &fails = failed[reached];
+        if (std::any_of(fails.begin(), fails.end(), [&](const KindCounts &f) { return Covers(f, used); }))
             return false;
         KindCounts available{};
-        for (const BinaryTool &t : p.tools)
-            if (reached[t.row * p.width + t.column])
-                ++available[t.tool - 1];
+        for (int room = 0; room < rooms; ++room)
+            if (reached[std::size_t(room)])
+                for (int k = 0; k < 7; ++k)
+                    available[k] += roomTools[std::size_t(room)][k];
         for (int k = 0; k < 7; ++k)
             available[k] -= used[k];
-        for (const BinaryLock &lock : p.locks) {
-            const auto two = BinaryLockRooms(lock);
-            const int a = two[0][1] * p.width + two[0][0], b = two[1][1] * p.width + two[1][0];
-            if (reached[a] == reached[b])
+        // Every way through a lock out of the reached rooms, fewest tools first.
+        std::vector<std::pair<const LockInfo *, const KindCounts *>> moves;
+        for (const LockInfo &lock : locks) {
+            if (reached[std::size_t(lock.a)] == reached[std::size_t(lock.b)])
                 continue;
-            for (const KindCounts &opening : Openings(lock, available)) {
-                std::vector<bool> next = reached;
-                next[a] = next[b] = true;
-                KindCounts nextUsed = used;
-                for (int k = 0; k < 7; ++k)
-                    nextUsed[k] += opening[k];
-                if (solve(next, nextUsed))
-                    return true;
-            }
+            for (const KindCounts &opening : lock.openings)
+                if (Covers(opening, available))
+                    moves.emplace_back(&lock, &opening);
         }
-        failed.insert({reached, used});
+        std::stable_sort(moves.begin(), moves.end(), [](const auto &x, const auto &y) {
+            return std::accumulate(x.second->begin(), x.second->end(), 0)
+                   < std::accumulate(y.second->begin(), y.second->end(), 0);
+        });
+        for (const auto &[lock, opening] : moves) {
+            std::vector<bool> next = reached;
+            next[std::size_t(lock->a)] = next[std::size_t(lock->b)] = true;
+            KindCounts nextUsed = used;
+            for (int k = 0; k < 7; ++k)
+                nextUsed[k] += (*opening)[k];
+            if (solve(next, nextUsed))
+                return true;
+        }
+        failed[reached].push_back(used);
         return false;
     };
     std::vector<bool> reached(std::size_t(rooms), false);
-    reached[p.startRow * p.width + p.startColumn] = true;
-    KindCounts used{};
-    return solve(reached, used);
+    reached[std::size_t(p.startRow * p.width + p.startColumn)] = true;
+    return solve(reached, KindCounts{});
 }
 
 BinaryFile ParseBinaryFile(const QByteArray &bytes)

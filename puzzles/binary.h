@@ -94,6 +94,10 @@ private:
 QString SpecialPuzzle(int width, int height, int bits, int range, int extras, const std::function<double()> &random,
                       int *cost = nullptr);
 
+// One tool on a lock's value of `bits` bits, the way ApplyToolToBitString
+// changes its text (the solver works on values).
+int BinaryValueAfterTool(int value, int bits, int tool, int position);
+
 // Whether every room can be reached with the tools of reached rooms, each
 // used once, opening each lock with at most four tools.
 bool BinarySolvable(const BinaryPuzzle &p);

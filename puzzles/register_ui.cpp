@@ -1,4 +1,5 @@
 // Launch calls of this folder's activities, registered with the menu.
+#include "puzzles/frmBinary.h"
 #include "puzzles/frmGibberish.h"
 #include "puzzles/frmGridlock.h"
 #include "puzzles/frmHanoi.h"
@@ -13,6 +14,7 @@ void RegisterActivities_puzzles()
     RegisterActivity("frmNPuzzle.SetUpForm", [](int) { TheWindow<frmNPuzzle>().SetUpForm(); });
     RegisterActivity("frmNQueens.SetUpForm", [](int) { TheWindow<frmNQueens>().SetUpForm(); });
     RegisterActivity("frmHanoi.SetUpTowers", [](int) { TheWindow<frmHanoi>().SetUpTowers(); });
+    RegisterActivity("frmBinary.SetUpForm", [](int) { TheWindow<frmBinary>().SetUpForm(); });
     RegisterActivity("frmGridlock.SetUp", [](int) { TheWindow<frmGridlock>().SetUp(); });
     RegisterActivity("frmNoMoreSquares.SetUpForm", [](int) { TheWindow<frmNoMoreSquares>().SetUpForm(); });
 }

@@ -1,4 +1,6 @@
+#include "common/files.h"
 #include "puzzles/binary.h"
+#include "tests/support/testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,92 @@ TEST(BinaryBoardPlay, SolvableOnlyWithTheToolsOfReachedRooms)
     };
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(BinarySolvable(*ParseBinaryPuzzle(SpecialPuzzle(2, 3, 3, 1, 0, random))));
+}
+
+TEST(BinaryBits, ValueArithmeticMatchesTheBitText)
+{
+    // The solver works on numbers; every tool at every bit must agree with
+    // the text for every string of one to six bits.
+    for (int n = 1; n <= 6; ++n)
+        for (int value = 0; value < (1 << n); ++value) {
+            const QString bits = QString::number(value, 2).rightJustified(n, '0');
+            for (int tool = 1; tool <= 7; ++tool)
+                for (int position = 1; position <= n; ++position)
+                    ASSERT_EQ(BinaryValueAfterTool(value, n, tool, position),
+                              ValueOfBitString(ApplyToolToBitString(bits, tool, position)))
+                        << bits.toStdString() << " tool " << tool << " at " << position;
+        }
+}
+
+TEST(BinaryBoardPlay, SolvabilityTakesToolsInTheRightOrder)
+{
+    // Three rooms in a row, starting in the middle. The left lock (100, target
+    // 5) opens with a toggle or an add; the right one (011, target 1) only with
+    // a toggle, and the add lies behind it. Spending the one toggle on the
+    // left lock first gets stuck, so the search has to come back.
+    const QString middle = QString("3110") + "  5100       " + "  1011       ";
+    struct Case {
+        QString puzzle;
+        bool solvable;
+    } cases[] = {
+        {middle + "101202", true},
+        {middle + "101002", false}, // the add lies behind the left lock instead
+        {middle + "101", false},
+        {middle + "101102", true}, // both in the start room
+        // A lock already at its target needs a tool that keeps it there or
+        // comes back to it: a reversal of a palindrome does.
+        {QString("2100") + "  5101       " + "007", true},
+        {QString("2100") + "  5101       " + "001", false},
+        {QString("2100") + "  5101       " + "001001", true}, // there and back
+        {QString("2100") + "  5101       " + "005005005", true}, // three rotations come round
+        {QString("2100") + "  5101       " + "005005", false},
+    };
+    for (const Case &c : cases) {
+        const auto p = ParseBinaryPuzzle(c.puzzle);
+        ASSERT_TRUE(p.has_value()) << c.puzzle.toStdString();
+        EXPECT_EQ(BinarySolvable(*p), c.solvable) << c.puzzle.toStdString();
+    }
+}
+
+namespace {
+QByteArray ShippedBinary() { return ReadWholeFile(ShippedContentFolder() + "/BinaryPuz.txt").value_or(QByteArray()); }
+} // namespace
+
+TEST(BinaryPuzzleFile, ShippedFileGrowsAndEveryPuzzleIsSolvable)
+{
+    const PuzzleCheck check = CheckBinaryFile(ShippedBinary(), "BinaryPuz.txt");
+    EXPECT_TRUE(check.ok) << check.lines.join("\n").toStdString();
+    ASSERT_FALSE(check.lines.isEmpty());
+    EXPECT_EQ(check.lines.last(), "BinaryPuz.txt: 101 puzzles, all solved");
+    const BinaryFile file = ParseBinaryFile(ShippedBinary());
+    EXPECT_TRUE(file.damaged.empty());
+    ASSERT_EQ(file.puzzles.size(), 101u);
+    EXPECT_EQ(file.puzzles.begin()->first, 1);
+    EXPECT_EQ(file.puzzles.rbegin()->first, 101);
+    const BinaryPuzzle &first = file.puzzles.at(1), &last = file.puzzles.at(101);
+    EXPECT_EQ(first.width * first.height, 4);
+    EXPECT_EQ(last.width, 5);
+    EXPECT_EQ(last.height, 4);
+    EXPECT_EQ(first.locks[0].bits.size(), 3);
+    for (const BinaryLock &l : last.locks)
+        EXPECT_EQ(l.bits.size(), 8);
+    for (int n = 2; n <= 101; ++n)
+        EXPECT_GE(file.puzzles.at(n).width * file.puzzles.at(n).height,
+                  file.puzzles.at(n - 1).width * file.puzzles.at(n - 1).height);
+}
+
+TEST(BinaryPuzzleFile, CheckNamesEachDamagedLineOfTheShippedFile)
+{
+    QStringList lines = SplitTextLines(ShippedBinary());
+    ASSERT_EQ(lines.size(), 101);
+    lines[4].chop(20);                                   // a lock cut short
+    lines[9] = lines[9].left(3) + lines[2].mid(3);       // puzzle 3 again
+    lines[20] = lines[20].left(4 + 13 * 4 + 3);          // 2 x 2 rooms and no tools at all
+    const PuzzleCheck check = CheckBinaryFile(JoinTextLines(lines), "BinaryPuz.txt");
+    EXPECT_FALSE(check.ok);
+    EXPECT_EQ(check.lines, QStringList({"line 5: " + lines[4] + ": not a puzzle line",
+                                        "line 10: " + lines[9] + ": duplicate of line 3",
+                                        "line 21: " + lines[20] + ": unsolvable"}));
 }
 
 TEST(BinaryPuzzleFile, LastLineOfANumberWinsAndDamageIsNamed)

@@ -37,6 +37,7 @@
 #include "occasions/frmSelectMonth.h"
 #include "platform/activitywindow_ui.h"
 #include "puzzles/frmGibberish.h"
+#include "puzzles/frmBinary.h"
 #include "puzzles/frmGridlock.h"
 #include "games/frmBagels.h"
 #include "games/frmHangman.h"
@@ -413,6 +414,11 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
              g.StatsButton().click();
          }},
         {"N-Puzzle", The<frmNPuzzle>(), [] { TheWindow<frmNPuzzle>().SetUpForm(); }},
+        {"Binary Bewilderment", The<frmBinary>(),
+         [&folder] {
+             folder.CopyContent("BinaryPuz.txt");
+             TheWindow<frmBinary>().SetUpForm();
+         }},
         {"Gridlock", The<frmGridlock>(),
          [&folder] {
              folder.CopyContent("gridlock.txt");
