@@ -161,8 +161,16 @@ void BinaryView::paintEvent(QPaintEvent *)
     for (int t = 0; t < int(puzzle.tools.size()); ++t)
         if (!board.Used(t) && t != owner_->Dragging())
             PaintBinaryTool(p, owner_->ToolRect(t), puzzle.tools[t].tool);
-    if (owner_->Dragging() >= 0) // drawn last, above the rest
+    if (owner_->Dragging() >= 0) { // drawn last, above the rest, letting the marked bit show through
+        p.setOpacity(0.6);
         PaintBinaryTool(p, owner_->ToolRect(owner_->Dragging()), puzzle.tools[owner_->Dragging()].tool);
+        p.setOpacity(1);
+    }
+    if (owner_->MarkedLock() >= 0) {
+        p.setPen(QPen(VbColor(vbRed), 45));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(owner_->BitRect(owner_->MarkedLock(), owner_->MarkedBit()));
+    }
 }
 
 void BinaryView::mousePressEvent(QMouseEvent *e)

@@ -1,4 +1,5 @@
 #include "common/files.h"
+#include "common/rtf.h"
 #include "puzzles/binary.h"
 #include "tests/support/testsupport.h"
 
@@ -263,4 +264,19 @@ TEST(BinaryPuzzleFile, LastLineOfANumberWinsAndDamageIsNamed)
                                               "BinaryPuz.txt");
     EXPECT_EQ(check.lines, QStringList({"line 2: 0022100  101        001101001: duplicate of line 1",
                                         "line 3: 0032100  101        001: unsolvable"}));
+}
+
+TEST(BinaryHelp, TheShippedTopicReadsWholeWithItsExample)
+{
+    const RtfDocument help = ParseRtf(ReadWholeFile(ShippedContentFolder() + "/BinaryB.rtf").value_or(""));
+    const QString text = help.PlainText();
+    EXPECT_TRUE(text.startsWith("Binary Bewilderment")) << text.toStdString();
+    for (int tool = 1; tool <= 7; ++tool)
+        EXPECT_TRUE(text.contains(BinaryToolName(tool))) << tool;
+    EXPECT_TRUE(text.contains("A worked example"));
+    EXPECT_FALSE(text.contains('\\')); // no control word left over as text
+    // The example's steps are the tools' own arithmetic.
+    EXPECT_EQ(ApplyToolToBitString("011", 2, 3), "100");
+    EXPECT_EQ(ApplyToolToBitString("100", 1, 3), "101");
+    EXPECT_EQ(ApplyToolToBitString("011", 4, 0), "100");
 }
