@@ -3,6 +3,8 @@
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -133,8 +135,16 @@ TEST_F(BinaryWindow, AMissingFileGivesGeneratedPuzzlesWithNamedTools)
     EXPECT_EQ(p.height, 3);
     ASSERT_FALSE(p.tools.empty());
     EXPECT_TRUE(BinarySolvable(p));
-    EXPECT_EQ(w.ToolAt(w.ToolRect(0).center()), 0);
-    EXPECT_FALSE(BinaryToolName(p.tools[0].tool).isEmpty());
+    // Resting the mouse on a tool names it.
+    BinaryView *view = w.findChild<BinaryView *>();
+    ASSERT_NE(view, nullptr);
+    for (int t : {0, int(p.tools.size()) - 1}) {
+        const QPoint at = (w.ToolRect(t).center() / 15).toPoint();
+        QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+        QApplication::sendEvent(view, &help);
+        EXPECT_EQ(QToolTip::text(), BinaryToolName(p.tools[t].tool)) << t;
+    }
+    QToolTip::hideText();
     w.close();
 }
 
