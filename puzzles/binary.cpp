@@ -427,6 +427,9 @@ bool BinarySolvable(const BinaryPuzzle &p)
     std::vector<KindCounts> roomTools(std::size_t(rooms), KindCounts{});
     for (const BinaryTool &t : p.tools)
         ++roomTools[std::size_t(t.row * p.width + t.column)][t.tool - 1];
+    KindCounts allTools{};
+    for (const BinaryTool &t : p.tools)
+        ++allTools[t.tool - 1];
     // A state is the set of reached rooms and the tools used so far. A state
     // that failed also fails with the same rooms and more tools used, so the
     // failures are kept per room set and a new state is dropped when it uses
@@ -439,6 +442,24 @@ bool BinarySolvable(const BinaryPuzzle &p)
         auto &fails = failed[reached];
         if (std::any_of(fails.begin(), fails.end(), [&](const KindCounts &f) { return Covers(f, used); }))
             return false;
+        // Every room still to reach needs a lock into it that the tools not
+        // yet used, wherever they lie, could open.
+        KindCounts left = allTools;
+        for (int k = 0; k < 7; ++k)
+            left[k] -= used[k];
+        for (int room = 0; room < rooms; ++room) {
+            if (reached[std::size_t(room)])
+                continue;
+            const bool way = std::any_of(locks.begin(), locks.end(), [&](const LockInfo &lock) {
+                return (lock.a == room || lock.b == room)
+                       && std::any_of(lock.openings.begin(), lock.openings.end(),
+                                      [&](const KindCounts &o) { return Covers(o, left); });
+            });
+            if (!way) {
+                failed[reached].push_back(used);
+                return false;
+            }
+        }
         KindCounts available{};
         for (int room = 0; room < rooms; ++room)
             if (reached[std::size_t(room)])
