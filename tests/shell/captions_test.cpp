@@ -40,9 +40,11 @@
 #include "puzzles/frmBinary.h"
 #include "puzzles/frmGridlock.h"
 #include "games/frmBagels.h"
+#include "games/frmBalance.h"
 #include "games/frmHangman.h"
 #include "games/frmPalindromes.h"
 #include "games/frmPhoneSpell.h"
+#include "games/frmPrimeOrdeal.h"
 #include "games/frmSet.h"
 #include "puzzles/frmHanoi.h"
 #include "savers/frmScreenSaver.h"
@@ -396,6 +398,20 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
              TheWindow<frmPhoneSpell>().SetUpForm();
          }},
         {"Set", The<frmSet>(), [] { TheWindow<frmSet>().SetUpForm(109); }},
+        // Number games
+        {"Weights and Balances", The<frmBalance>(), [] { TheWindow<frmBalance>().SetUpForm(); }},
+        {"Weights and Balances, a game", The<frmBalance>(),
+         [] {
+             frmBalance &b = TheWindow<frmBalance>();
+             b.SetUpForm();
+             b.StartButton().click();
+         }},
+        {"Rediz Oradud", The<frmPrimeOrdeal>(),
+         [] {
+             frmPrimeOrdeal &r = TheWindow<frmPrimeOrdeal>();
+             r.StartGame();
+             r.Game().PutOnLine(9999, 180); // the widest number
+         }},
         {"Set Finder", The<frmSet>(), [] { TheWindow<frmSet>().SetUpForm(110); }},
         {"Phone Spelling, two words", The<frmPhoneSpell>(),
          [] {
