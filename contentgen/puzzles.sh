@@ -2,6 +2,7 @@
 # Writes the puzzle files that ship in content/ with the puzzle harness and
 # fixed seeds, so a rerun gives the same files byte for byte:
 #   gridlock.txt      200 Gridlock puzzles in five groups of 40
+#   NumberTrees.txt   11 levels of 1000 Number Trees puzzles, filed by rating
 # Each file is checked with our own solver before it replaces the old one.
 # Usage: contentgen/puzzles.sh [BUILD_DIR [OUT_DIR]]
 set -eu
@@ -20,3 +21,4 @@ make() { # NAME KIND SEED
   mv "$out/$1.new" "$out/$1"
 }
 make gridlock.txt gridlock 17
+make NumberTrees.txt numbertrees 71

@@ -5,6 +5,7 @@
 #include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
 #include "puzzles/frmNoMoreSquares.h"
+#include "puzzles/frmNumberTrees.h"
 #include "shell/launcher.h"
 
 void RegisterActivities_puzzles()
@@ -14,5 +15,6 @@ void RegisterActivities_puzzles()
     RegisterActivity("frmNQueens.SetUpForm", [](int) { TheWindow<frmNQueens>().SetUpForm(); });
     RegisterActivity("frmHanoi.SetUpTowers", [](int) { TheWindow<frmHanoi>().SetUpTowers(); });
     RegisterActivity("frmGridlock.SetUp", [](int) { TheWindow<frmGridlock>().SetUp(); });
+    RegisterActivity("frmNumberTrees.SetUp", [](int) { TheWindow<frmNumberTrees>().SetUp(); });
     RegisterActivity("frmNoMoreSquares.SetUpForm", [](int) { TheWindow<frmNoMoreSquares>().SetUpForm(); });
 }

@@ -48,6 +48,7 @@
 #include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
 #include "puzzles/frmNoMoreSquares.h"
+#include "puzzles/frmNumberTrees.h"
 #include "shell/catalogue.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCredits.h"
@@ -417,6 +418,11 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
          [&folder] {
              folder.CopyContent("gridlock.txt");
              TheWindow<frmGridlock>().SetUp();
+         }},
+        {"Number Trees", The<frmNumberTrees>(),
+         [&folder] {
+             folder.CopyContent("NumberTrees.txt");
+             TheWindow<frmNumberTrees>().SetUp();
          }},
         {"No More Squares!", The<frmNoMoreSquares>(), [] { TheWindow<frmNoMoreSquares>().SetUpForm(); }},
         {"N-Queens, 4", The<frmNQueens>(), [] { TheWindow<frmNQueens>().SetUpForm(); }},
