@@ -19,7 +19,13 @@ const QChar EnDash(0x2013), TimesSign(0x00D7), DivideSign(0x00F7);
 bool Whole(float x) { return std::isfinite(x) && std::floor(x) == x; }
 // A whole value whose printed form is shorter than 4 characters.
 bool ShortWhole(float x) { return Whole(x) && x >= -99 && x <= 999; }
-int PrintedLength(int n) { return int(QString::number(n).size()); }
+int PrintedLength(int n)
+{
+    int length = n < 0 ? 2 : 1;
+    for (n = n < 0 ? -n : n; n >= 10; n /= 10)
+        ++length;
+    return length;
+}
 
 TreeValue Failure()
 {
@@ -207,6 +213,9 @@ double LeadingNumber(const QString &text)
     return ok ? v : 0;
 }
 
+// What an operation alone raises a solution's rating to.
+int OperationRating(int op) { return op == OpTimes ? 2 : op == OpDivide ? 3 : op == OpPower ? 4 : 1; }
+
 bool DigitOneToNine(QChar c) { return c >= '1' && c <= '9'; }
 
 struct SearchResult {
@@ -238,11 +247,13 @@ SearchResult Search(const QString &line, bool wantSolution)
         goalValue = slash < 0 ? goal.toDouble() : goal.left(slash).toDouble() / goal.mid(slash + 1).toDouble();
     }
     BuildPermutationTable();
-    std::set<int> orders;
+    int orders[24], tried = 0;
     for (const auto &row : Permutations4) {
         const int e[4] = {digits[row[0]], digits[row[1]], digits[row[2]], digits[row[3]]};
-        if (!orders.insert(((e[0] * 10 + e[1]) * 10 + e[2]) * 10 + e[3]).second)
+        const int order = ((e[0] * 10 + e[1]) * 10 + e[2]) * 10 + e[3];
+        if (std::find(orders, orders + tried, order) != orders + tried)
             continue; // the same digits in the same order were tried already
+        orders[tried++] = order;
         TreeValue operand[6];
         for (int k = 0; k < 4; ++k)
             operand[k] = TreeValue::Digit(e[k]);
@@ -261,6 +272,11 @@ SearchResult Search(const QString &line, bool wantSolution)
                         if (root.Unset || root.Failed)
                             continue;
                         if (byValue && std::abs(double(root.Value) - goalValue) > 1.5)
+                            continue;
+                        // Only a strictly lower rating replaces the best; the
+                        // operations alone rate at least this.
+                        const int opRating = std::max({OperationRating(op0), OperationRating(op1), OperationRating(op2)});
+                        if (best.rating >= 0 && opRating >= best.rating)
                             continue;
                         const QString rootText = TextOf(root);
                         if (rootText != goal)
@@ -436,7 +452,7 @@ int RateSolution(int style, int op0, int op1, int op2, const QString &p, const Q
     int rating = 1;
     const auto raise = [&rating](int to) { rating = std::max(rating, to); };
     for (int op : {op0, op1, op2})
-        raise(op == OpTimes ? 2 : op == OpDivide ? 3 : op == OpPower ? 4 : 1);
+        raise(OperationRating(op));
     const QString texts[3] = {p, q, root};
     for (const QString &t : texts) {
         const double v = LeadingNumber(t);
