@@ -1,4 +1,5 @@
 #include "common/files.h"
+#include "common/rtf.h"
 #include "puzzles/numbertrees.h"
 #include "tests/support/testsupport.h"
 
@@ -227,4 +228,14 @@ TEST(NumberTrees, DamagedFileIsRefusedAndCheckNamesEachFault)
     EXPECT_FALSE(shortCheck.ok);
     EXPECT_EQ(shortCheck.lines, QStringList{"N.txt: 1000 puzzles in 1001 lines, 11000 puzzles in 11011 lines needed"});
     EXPECT_FALSE(ParseNumberTreesFile(QByteArray()).good);
+}
+
+TEST(NumberTrees, HelpWorksTheSolversOwnExample)
+{
+    const auto rtf = ReadWholeFile(ShippedContentFolder() + "/NumberT.rtf");
+    ASSERT_TRUE(rtf.has_value());
+    const QString text = ParseRtf(*rtf).PlainText();
+    EXPECT_TRUE(text.contains("Written out, the answer is " + SimplestSolution("338824") + " = 24.")) << text.toStdString();
+    for (const char *node : {"8/3", "1/3", "1 ÷ 3 shows 1/3", "(1 – 5) ^ (1 ÷ 2) shows 2i"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(node))) << node;
 }
