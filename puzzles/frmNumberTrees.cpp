@@ -334,6 +334,8 @@ void frmNumberTrees::hideEvent(QHideEvent *e)
     ActivityWindow::hideEvent(e);
 }
 
+void frmNumberTrees::mousePressEvent(QMouseEvent *) { CloseChoosers(); }
+
 void frmNumberTrees::ApplyLevel(int level)
 {
     level_ = std::clamp(level, 1, NumberTreesLevels);

@@ -104,6 +104,8 @@ public:
 
 protected:
     void hideEvent(QHideEvent *e) override;
+    // A press anywhere but on a chooser closes it without a choice.
+    void mousePressEvent(QMouseEvent *e) override;
 
 private:
     void SelectLevel(int level);
