@@ -96,6 +96,10 @@ TEST_F(NumberTreesWindow, ChosenPuzzleIsRememberedUnderItsOwnLevel)
     EXPECT_EQ(Messages(), (std::vector<QString>{"Invalid puzzle number: 12000", "Invalid puzzle number: 30x5"}));
     EXPECT_EQ(w.PuzzleNumber(), 3005);
 
+    WriteSetting("NumberTreesLevel2", "3005"); // not a puzzle of level 2: passed over
+    w.LevelList().setCurrentIndex(1);
+    EXPECT_EQ(w.PuzzleNumber() / 1000, 2);
+    EXPECT_EQ(ReadSetting("NumberTreesLevel2", ""), QString::number(w.PuzzleNumber()));
     w.LevelList().setCurrentIndex(0); // level 1's own puzzle again
     EXPECT_EQ(w.PuzzleNumber(), first);
     w.close();
