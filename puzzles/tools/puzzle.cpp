@@ -44,13 +44,6 @@ const char *const UsageText =
     "  gridlock limits LINE per block the free cells either way along its length\n"
     "  gridlock check FILE  every puzzle of a gridlock.txt solved with its moves\n"
     "  gridlock generate SEED  a whole gridlock.txt, one puzzle a line\n"
-    "  binary apply BITS TOOL POS  tool 1..7 at position POS (1 the leftmost bit)\n"
-    "  binary easiest TARGET BITS MAXTOOLS COSTS  the cheapest tool sequence (COSTS\n"
-    "                       seven digits, tools 1 to 7): the digits, \"[none]\" or empty\n"
-    "  binary show PUZZLE   the rooms, each lock (V or H, column, row, bits, target), each tool\n"
-    "  binary solve PUZZLE  \"solvable\" or \"unsolvable\"\n"
-    "  binary check FILE    every puzzle of a BinaryPuz.txt solvable\n"
-    "  binary generate SEED a whole BinaryPuz.txt\n"
     "  numbertrees solve LINE  the simplest solution of a NumberTrees.txt line, or an\n"
     "                       empty line and exit 1 when there is none\n"
     "  numbertrees rate LINE   the puzzle's rating 1..8, or -1\n"
@@ -59,7 +52,14 @@ const char *const UsageText =
     "                       (STYLE 0..4, DIGITS four of 1..9 or _ for an empty leaf,\n"
     "                       operations -1..4 for unset, +, -, x, /, ^)\n"
     "  numbertrees check FILE  every puzzle of a NumberTrees.txt solved and rated for its level\n"
-    "  numbertrees generate SEED  a whole NumberTrees.txt\n";
+    "  numbertrees generate SEED  a whole NumberTrees.txt\n"
+    "  binary apply BITS TOOL POS  tool 1..7 at position POS (1 the leftmost bit)\n"
+    "  binary easiest TARGET BITS MAXTOOLS COSTS  the cheapest tool sequence (COSTS\n"
+    "                       seven digits, tools 1 to 7): the digits, \"[none]\" or empty\n"
+    "  binary show PUZZLE   the rooms, each lock (V or H, column, row, bits, target), each tool\n"
+    "  binary solve PUZZLE  \"solvable\" or \"unsolvable\"\n"
+    "  binary check FILE    every puzzle of a BinaryPuz.txt solvable\n"
+    "  binary generate SEED a whole BinaryPuz.txt\n";
 
 int Usage(const QString &problem = QString()) { return harness::UsageError(UsageText, problem); }
 
@@ -226,6 +226,60 @@ bool ReadSeed(const QString &text, std::uint32_t &seed)
     return ok;
 }
 
+int NumberTrees(const QStringList &args)
+{
+    const QString what = args.value(0);
+    if (what == "tree") {
+        int style = 0;
+        int ops[3] = {};
+        bool ok = args.size() == 6 && ReadInt(args[1], 0, NumberTreesStyles - 1, style) && args[2].size() == 4;
+        for (int k = 0; ok && k < 3; ++k)
+            ok = ReadInt(args[3 + k], OpUnset, OpPower, ops[k]);
+        std::array<TreeValue, 4> leaves;
+        for (int k = 0; ok && k < 4; ++k) {
+            const QChar c = args[2][k];
+            ok = c == '_' || (c >= '1' && c <= '9');
+            if (c != '_')
+                leaves[k] = TreeValue::Digit(c.digitValue());
+        }
+        if (!ok)
+            return Usage("numbertrees tree takes STYLE 0..4, four DIGITS (1..9 or _) and three operations -1..4");
+        const TreeNodes nodes = ComputeTree(style, leaves, ops[0], ops[1], ops[2]);
+        Print(nodes.P.Text);
+        Print(nodes.Q.Text);
+        Print(nodes.R.Text);
+        return 0;
+    }
+    if (args.size() != 2)
+        return Usage("numbertrees takes solve, rate, hint, tree, check or generate");
+    if (what == "check") {
+        const auto bytes = ReadFileArgument(args[1]);
+        return bytes ? PrintCheck(CheckNumberTreesFile(*bytes, args[1])) : 2;
+    }
+    if (what == "generate") {
+        std::uint32_t seed = 0;
+        if (!ReadSeed(args[1], seed))
+            return Usage("SEED is a whole number");
+        for (const QString &line : GenerateNumberTreesFile(seed))
+            Print(line);
+        return 0;
+    }
+    if (what == "solve") {
+        const QString solution = SimplestSolution(args[1]);
+        Print(solution);
+        return solution.isEmpty() ? 1 : 0;
+    }
+    if (what == "rate") {
+        Print(QString::number(RatePuzzle(args[1])));
+        return 0;
+    }
+    if (what == "hint") {
+        Print(HintForPuzzle(args[1]));
+        return 0;
+    }
+    return Usage("unknown numbertrees command: " + what);
+}
+
 int Gridlock(const QStringList &args)
 {
     if (args.size() != 2)
@@ -336,59 +390,6 @@ int Binary(const QStringList &args)
     }
     return Usage("binary takes apply, easiest, show, solve, check or generate");
 }
-int NumberTrees(const QStringList &args)
-{
-    const QString what = args.value(0);
-    if (what == "tree") {
-        int style = 0;
-        int ops[3] = {};
-        bool ok = args.size() == 6 && ReadInt(args[1], 0, NumberTreesStyles - 1, style) && args[2].size() == 4;
-        for (int k = 0; ok && k < 3; ++k)
-            ok = ReadInt(args[3 + k], OpUnset, OpPower, ops[k]);
-        std::array<TreeValue, 4> leaves;
-        for (int k = 0; ok && k < 4; ++k) {
-            const QChar c = args[2][k];
-            ok = c == '_' || (c >= '1' && c <= '9');
-            if (c != '_')
-                leaves[k] = TreeValue::Digit(c.digitValue());
-        }
-        if (!ok)
-            return Usage("numbertrees tree takes STYLE 0..4, four DIGITS (1..9 or _) and three operations -1..4");
-        const TreeNodes nodes = ComputeTree(style, leaves, ops[0], ops[1], ops[2]);
-        Print(nodes.P.Text);
-        Print(nodes.Q.Text);
-        Print(nodes.R.Text);
-        return 0;
-    }
-    if (args.size() != 2)
-        return Usage("numbertrees takes solve, rate, hint, tree, check or generate");
-    if (what == "check") {
-        const auto bytes = ReadFileArgument(args[1]);
-        return bytes ? PrintCheck(CheckNumberTreesFile(*bytes, args[1])) : 2;
-    }
-    if (what == "generate") {
-        std::uint32_t seed = 0;
-        if (!ReadSeed(args[1], seed))
-            return Usage("SEED is a whole number");
-        for (const QString &line : GenerateNumberTreesFile(seed))
-            Print(line);
-        return 0;
-    }
-    if (what == "solve") {
-        const QString solution = SimplestSolution(args[1]);
-        Print(solution);
-        return solution.isEmpty() ? 1 : 0;
-    }
-    if (what == "rate") {
-        Print(QString::number(RatePuzzle(args[1])));
-        return 0;
-    }
-    if (what == "hint") {
-        Print(HintForPuzzle(args[1]));
-        return 0;
-    }
-    return Usage("unknown numbertrees command: " + what);
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -411,9 +412,9 @@ int main(int argc, char **argv)
         {"npuzzle", NPuzzle},
         {"queens", Queens},
         {"squares", Squares},
+        {"numbertrees", NumberTrees},
         {"gridlock", Gridlock},
         {"binary", Binary},
-        {"numbertrees", NumberTrees},
     };
     const auto command = commands.find(pos[0]);
     if (command == commands.end())
