@@ -15,6 +15,6 @@ void RegisterActivities_puzzles()
     RegisterActivity("frmNQueens.SetUpForm", [](int) { TheWindow<frmNQueens>().SetUpForm(); });
     RegisterActivity("frmHanoi.SetUpTowers", [](int) { TheWindow<frmHanoi>().SetUpTowers(); });
     RegisterActivity("frmGridlock.SetUp", [](int) { TheWindow<frmGridlock>().SetUp(); });
-    RegisterActivity("frmNumberTrees.SetUp", [](int) { TheWindow<frmNumberTrees>().SetUp(); });
     RegisterActivity("frmNoMoreSquares.SetUpForm", [](int) { TheWindow<frmNoMoreSquares>().SetUpForm(); });
+    RegisterActivity("frmNumberTrees.SetUp", [](int) { TheWindow<frmNumberTrees>().SetUp(); });
 }

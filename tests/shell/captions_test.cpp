@@ -419,12 +419,12 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
              folder.CopyContent("gridlock.txt");
              TheWindow<frmGridlock>().SetUp();
          }},
+        {"No More Squares!", The<frmNoMoreSquares>(), [] { TheWindow<frmNoMoreSquares>().SetUpForm(); }},
         {"Number Trees", The<frmNumberTrees>(),
          [&folder] {
              folder.CopyContent("NumberTrees.txt");
              TheWindow<frmNumberTrees>().SetUp();
          }},
-        {"No More Squares!", The<frmNoMoreSquares>(), [] { TheWindow<frmNoMoreSquares>().SetUpForm(); }},
         {"N-Queens, 4", The<frmNQueens>(), [] { TheWindow<frmNQueens>().SetUpForm(); }},
         {"N-Queens, 11", The<frmNQueens>(),
          [] {
