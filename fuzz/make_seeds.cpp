@@ -117,6 +117,17 @@ int main()
     Seed("rsg", "short", " 720 \r\n 600 \r\nA431999\r\n");
     Seed("rsg", "bad-letter", " 720 \r\n 600 \r\nA5\r\nz9\r\n");
 
+    // Number Trees puzzle files: one whole (every level the same lines), short and damaged.
+    QByteArray trees;
+    for (int level = 1; level <= 11; ++level) {
+        trees += "Level " + QByteArray::number(level) + "\r\n";
+        for (int i = 0; i < 1000; ++i)
+            trees += i % 2 ? "338824\r\n" : "1234-1/3\r\n";
+    }
+    Seed("numbertrees", "whole", trees);
+    Seed("numbertrees", "short", "Level 1\r\n123410\r\n338824\r\n117724\r\n");
+    Seed("numbertrees", "damaged", "Level one\r\n12x45\r\n1234\r\n0123-5\r\n5678/\r\n");
+
     // Slide shows.
     Seed("rss", "two-slides", WriteShowFile({{"SlidePictures/Tall Pines.bmp", "Those are sure big trees!"},
                                              {"/home/me/hills.jpg", "Line one\nLine two"}}));

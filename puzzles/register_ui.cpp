@@ -6,6 +6,7 @@
 #include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
 #include "puzzles/frmNoMoreSquares.h"
+#include "puzzles/frmNumberTrees.h"
 #include "shell/launcher.h"
 
 void RegisterActivities_puzzles()
@@ -17,4 +18,5 @@ void RegisterActivities_puzzles()
     RegisterActivity("frmBinary.SetUpForm", [](int) { TheWindow<frmBinary>().SetUpForm(); });
     RegisterActivity("frmGridlock.SetUp", [](int) { TheWindow<frmGridlock>().SetUp(); });
     RegisterActivity("frmNoMoreSquares.SetUpForm", [](int) { TheWindow<frmNoMoreSquares>().SetUpForm(); });
+    RegisterActivity("frmNumberTrees.SetUp", [](int) { TheWindow<frmNumberTrees>().SetUp(); });
 }

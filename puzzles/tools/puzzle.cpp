@@ -11,11 +11,13 @@
 #include "puzzles/hanoi.h"
 #include "puzzles/nomoresquares.h"
 #include "puzzles/npuzzle.h"
+#include "puzzles/numbertrees.h"
 #include "puzzles/nqueens.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -42,6 +44,15 @@ const char *const UsageText =
     "  gridlock limits LINE per block the free cells either way along its length\n"
     "  gridlock check FILE  every puzzle of a gridlock.txt solved with its moves\n"
     "  gridlock generate SEED  a whole gridlock.txt, one puzzle a line\n"
+    "  numbertrees solve LINE  the simplest solution of a NumberTrees.txt line, or an\n"
+    "                       empty line and exit 1 when there is none\n"
+    "  numbertrees rate LINE   the puzzle's rating 1..8, or -1\n"
+    "  numbertrees hint LINE   the hint (empty when there is none)\n"
+    "  numbertrees tree STYLE DIGITS OP0 OP1 OP2  the texts of P, Q and the root\n"
+    "                       (STYLE 0..4, DIGITS four of 1..9 or _ for an empty leaf,\n"
+    "                       operations -1..4 for unset, +, -, x, /, ^)\n"
+    "  numbertrees check FILE  every puzzle of a NumberTrees.txt solved and rated for its level\n"
+    "  numbertrees generate SEED  a whole NumberTrees.txt\n"
     "  binary apply BITS TOOL POS  tool 1..7 at position POS (1 the leftmost bit)\n"
     "  binary easiest TARGET BITS MAXTOOLS COSTS  the cheapest tool sequence (COSTS\n"
     "                       seven digits, tools 1 to 7): the digits, \"[none]\" or empty\n"
@@ -215,6 +226,60 @@ bool ReadSeed(const QString &text, std::uint32_t &seed)
     return ok;
 }
 
+int NumberTrees(const QStringList &args)
+{
+    const QString what = args.value(0);
+    if (what == "tree") {
+        int style = 0;
+        int ops[3] = {};
+        bool ok = args.size() == 6 && ReadInt(args[1], 0, NumberTreesStyles - 1, style) && args[2].size() == 4;
+        for (int k = 0; ok && k < 3; ++k)
+            ok = ReadInt(args[3 + k], OpUnset, OpPower, ops[k]);
+        std::array<TreeValue, 4> leaves;
+        for (int k = 0; ok && k < 4; ++k) {
+            const QChar c = args[2][k];
+            ok = c == '_' || (c >= '1' && c <= '9');
+            if (c != '_')
+                leaves[k] = TreeValue::Digit(c.digitValue());
+        }
+        if (!ok)
+            return Usage("numbertrees tree takes STYLE 0..4, four DIGITS (1..9 or _) and three operations -1..4");
+        const TreeNodes nodes = ComputeTree(style, leaves, ops[0], ops[1], ops[2]);
+        Print(nodes.P.Text);
+        Print(nodes.Q.Text);
+        Print(nodes.R.Text);
+        return 0;
+    }
+    if (args.size() != 2)
+        return Usage("numbertrees takes solve, rate, hint, tree, check or generate");
+    if (what == "check") {
+        const auto bytes = ReadFileArgument(args[1]);
+        return bytes ? PrintCheck(CheckNumberTreesFile(*bytes, args[1])) : 2;
+    }
+    if (what == "generate") {
+        std::uint32_t seed = 0;
+        if (!ReadSeed(args[1], seed))
+            return Usage("SEED is a whole number");
+        for (const QString &line : GenerateNumberTreesFile(seed))
+            Print(line);
+        return 0;
+    }
+    if (what == "solve") {
+        const QString solution = SimplestSolution(args[1]);
+        Print(solution);
+        return solution.isEmpty() ? 1 : 0;
+    }
+    if (what == "rate") {
+        Print(QString::number(RatePuzzle(args[1])));
+        return 0;
+    }
+    if (what == "hint") {
+        Print(HintForPuzzle(args[1]));
+        return 0;
+    }
+    return Usage("unknown numbertrees command: " + what);
+}
+
 int Gridlock(const QStringList &args)
 {
     if (args.size() != 2)
@@ -347,6 +412,7 @@ int main(int argc, char **argv)
         {"npuzzle", NPuzzle},
         {"queens", Queens},
         {"squares", Squares},
+        {"numbertrees", NumberTrees},
         {"gridlock", Gridlock},
         {"binary", Binary},
     };

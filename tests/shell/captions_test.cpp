@@ -51,6 +51,7 @@
 #include "puzzles/frmNPuzzle.h"
 #include "puzzles/frmNQueens.h"
 #include "puzzles/frmNoMoreSquares.h"
+#include "puzzles/frmNumberTrees.h"
 #include "shell/catalogue.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCredits.h"
@@ -441,6 +442,11 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
              TheWindow<frmGridlock>().SetUp();
          }},
         {"No More Squares!", The<frmNoMoreSquares>(), [] { TheWindow<frmNoMoreSquares>().SetUpForm(); }},
+        {"Number Trees", The<frmNumberTrees>(),
+         [&folder] {
+             folder.CopyContent("NumberTrees.txt");
+             TheWindow<frmNumberTrees>().SetUp();
+         }},
         {"N-Queens, 4", The<frmNQueens>(), [] { TheWindow<frmNQueens>().SetUpForm(); }},
         {"N-Queens, 11", The<frmNQueens>(),
          [] {
