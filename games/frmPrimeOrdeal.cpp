@@ -209,14 +209,20 @@ void frmPrimeOrdeal::CollectionClicked(int place)
         game_.QueueFromCollection(place);
 }
 
-void frmPrimeOrdeal::FinishGame(bool closeWindow)
+void frmPrimeOrdeal::StopPlaying()
 {
-    if (!playing_)
-        return;
     playing_ = false;
     tmrMove_->stop();
     StopMotion();
     game_.EndGame();
+    dragging_ = false;
+}
+
+void frmPrimeOrdeal::FinishGame(bool closeWindow)
+{
+    if (!playing_)
+        return;
+    StopPlaying();
     AnnounceEnd(game_.Score());
     if (closeWindow)
         close();
@@ -228,11 +234,7 @@ void frmPrimeOrdeal::hideEvent(QHideEvent *e)
     if (!playing_)
         return;
     // Closed during a game: the game ends as if lost, once the close is done.
-    playing_ = false;
-    tmrMove_->stop();
-    StopMotion();
-    game_.EndGame();
-    dragging_ = false;
+    StopPlaying();
     const int score = game_.Score();
     QMetaObject::invokeMethod(this, [score] { AnnounceEnd(score); }, Qt::QueuedConnection);
 }

@@ -50,6 +50,8 @@ protected:
 private:
     void Glide(int prime);
     void Flash(const PrimeOrdealGame::Multiplied &m, int productLeft);
+    // Ends the game in play: timers, glides and any drag stop.
+    void StopPlaying();
     void FinishGame(bool closeWindow);
     void StopMotion() { ++motion_; }
     bool MotionStopped(int motion) const { return motion != motion_ || !playing_ || !IsShown() || game_.Over(); }
