@@ -21,4 +21,18 @@ bool ReadInt(const QString &text, int low, int high, int &out)
     return ok && out >= low && out <= high;
 }
 
+int RunCommand(int argc, char **argv, const char *usage, const std::map<QString, Command> &commands)
+{
+    if (argc < 2)
+        return UsageError(usage);
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    const auto command = commands.find(name);
+    if (command == commands.end())
+        return UsageError(usage, "unknown command: " + name);
+    QStringList arguments;
+    for (int i = 2; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return command->second(arguments);
+}
+
 } // namespace harness

@@ -8,13 +8,10 @@
 #include "common/harness.h"
 #include "platform/random.h"
 
-#include <QCommandLineParser>
 #include <QFile>
 #include <QStringList>
 
 #include <cstdio>
-#include <functional>
-#include <map>
 
 namespace {
 using harness::Print;
@@ -165,24 +162,10 @@ int Road(const QStringList &args)
 
 int main(int argc, char **argv)
 {
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    if (!parser.parse(args))
-        return Usage(parser.errorText());
-    const QStringList pos = parser.positionalArguments();
-    if (pos.isEmpty())
-        return Usage();
-    const std::map<QString, std::function<int(const QStringList &)>> commands = {
+    return harness::RunCommand(argc, argv, UsageText, {
         {"pairs", Pairs},
         {"deal", Deal},
         {"road", Road},
         {"vezirir", Vezirir},
-    };
-    const auto command = commands.find(pos[0]);
-    if (command == commands.end())
-        return Usage("unknown command: " + pos[0]);
-    return command->second(pos.mid(1));
+    });
 }

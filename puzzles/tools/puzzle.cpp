@@ -14,13 +14,10 @@
 #include "puzzles/numbertrees.h"
 #include "puzzles/nqueens.h"
 
-#include <QCommandLineParser>
 #include <QStringList>
 
 #include <array>
 #include <cstdio>
-#include <functional>
-#include <map>
 #include <optional>
 
 namespace {
@@ -395,17 +392,7 @@ int Binary(const QStringList &args)
 int main(int argc, char **argv)
 {
     SetUpDirectionTables();
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    if (!parser.parse(args))
-        return Usage(parser.errorText());
-    const QStringList pos = parser.positionalArguments();
-    if (pos.isEmpty())
-        return Usage();
-    const std::map<QString, std::function<int(const QStringList &)>> commands = {
+    return harness::RunCommand(argc, argv, UsageText, {
         {"hanoi", Hanoi},
         {"clock", Clock},
         {"gibberish", Gibberish},
@@ -415,9 +402,5 @@ int main(int argc, char **argv)
         {"numbertrees", NumberTrees},
         {"gridlock", Gridlock},
         {"binary", Binary},
-    };
-    const auto command = commands.find(pos[0]);
-    if (command == commands.end())
-        return Usage("unknown command: " + pos[0]);
-    return command->second(pos.mid(1));
+    });
 }

@@ -11,8 +11,6 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <functional>
-#include <map>
 
 namespace {
 using harness::Print;
@@ -137,17 +135,8 @@ int TitleCheck(const QStringList &args)
 
 int main(int argc, char **argv)
 {
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    if (args.size() < 2)
-        return Usage();
-    const std::map<QString, std::function<int(const QStringList &)>> commands = {
+    return harness::RunCommand(argc, argv, UsageText, {
         {"fit-row", FitRowCommand},   {"fit-player", FitPlayerCommand}, {"caption-height", CaptionHeightCommand},
         {"rss-read", RssRead},        {"rss-roundtrip", RssRoundtrip},  {"title-check", TitleCheck},
-    };
-    const auto command = commands.find(args[1]);
-    if (command == commands.end())
-        return Usage("unknown command: " + args[1]);
-    return command->second(args.mid(2));
+    });
 }
