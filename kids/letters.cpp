@@ -67,13 +67,14 @@ QChar LetterPool::Draw(bool hard, const RandomFn &random)
         any = any || (!used_[i] && hard_[i] == hard);
     if (!any)
         return QChar();
-    for (;;) {
+    for (int draw = 0; draw < MaxDraws; ++draw) {
         const int i = std::clamp(static_cast<int>(std::floor(random() * 26)), 0, 25);
         if (!used_[i] && hard_[i] == hard) {
             used_[i] = true;
             return QChar(char16_t(u'a' + i));
         }
     }
+    return QChar();
 }
 
 void EntryPath::Fill(TwipPoint start, TwipPoint target)
@@ -220,12 +221,13 @@ QString PickWord(const QStringList &names, QChar letter, const RandomFn &random)
     if (!any)
         return QString();
     const int count = static_cast<int>(names.size());
-    for (;;) {
+    for (int draw = 0; draw < MaxDraws; ++draw) {
         const int k = std::clamp(static_cast<int>(std::floor(random() * count)), 0, count - 1);
         const QString &n = names[k];
         if (!n.isEmpty() && n.at(0).toUpper() == wanted)
             return n;
     }
+    return QString();
 }
 
 std::pair<int, int> PictureShowSize(int width, int height)
@@ -276,7 +278,7 @@ QChar FindLetterRun::NextLetter(const RandomFn &random)
         letter_ = QChar();
         return QChar();
     }
-    for (;;) {
+    for (int draw = 0; draw < MaxDraws; ++draw) {
         const int a = std::clamp(static_cast<int>(std::floor(random() * 26)), 0, 25) + 1;
         if (!used_[a - 1]) {
             used_[a - 1] = true;
@@ -286,4 +288,7 @@ QChar FindLetterRun::NextLetter(const RandomFn &random)
             return letter_;
         }
     }
+    state_ = State::GoodJob;
+    letter_ = QChar();
+    return QChar();
 }

@@ -14,6 +14,11 @@
 #include <functional>
 #include <vector>
 
+// A random draw repeated until it hits a free choice gives up after this
+// many tries (only a scripted source that never names one gets there) and
+// answers as if none were left.
+constexpr int MaxDraws = 1000000;
+
 struct TwipPoint {
     float top = 0, left = 0;
 };

@@ -114,7 +114,7 @@ int FirstSoundRun::NextWord(const RandomFn &random)
     taking_ = false;
     if (done_ >= 26)
         return -1;
-    for (;;) {
+    for (int draw = 0; draw < MaxDraws; ++draw) {
         const int k = Floor(random(), 26);
         if (!used_[k]) {
             used_[k] = true;
@@ -124,6 +124,7 @@ int FirstSoundRun::NextWord(const RandomFn &random)
             return k;
         }
     }
+    return -1;
 }
 
 FirstSoundRun::Answer FirstSoundRun::Check(QChar letter)
@@ -161,7 +162,7 @@ int LetterSoundsRun::NextSound(const RandomFn &random)
     taking_ = false;
     if (done_ >= 5)
         return -1;
-    for (;;) {
+    for (int draw = 0; draw < MaxDraws; ++draw) {
         const int k = Floor(random(), 5);
         if (!used_[k]) {
             used_[k] = true;
@@ -171,6 +172,7 @@ int LetterSoundsRun::NextSound(const RandomFn &random)
             return k;
         }
     }
+    return -1;
 }
 
 bool LetterSoundsRun::Key(QChar typed)

@@ -87,6 +87,10 @@ int main(int argc, char **argv)
             const StageKind kind = LowerCaseStageAt(stage).kind;
             if (kind == StageKind::EasyLetter || kind == StageKind::HardLetter) {
                 const QChar letter = kind == StageKind::EasyLetter ? pool.EasyLetter(random) : pool.HardLetter(random);
+                if (letter.isNull()) {
+                    Print(QString("%1 no letter drawn").arg(stage));
+                    return 1;
+                }
                 Print(QString("%1 %2").arg(stage).arg(letter));
             }
         }

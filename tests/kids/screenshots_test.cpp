@@ -39,6 +39,18 @@ TEST(Screenshots, KidsLetters)
     lower.LowerCaseLetters();
     StepTimers(28); // the big rooster on its way
     SaveScreenshot(lower, "kids-lowercase.png");
+    // On to the first letter, and its capital on its way.
+    StepUntil(
+        [&] {
+            const bool waiting = lower.State().WaitingForKey();
+            if (!waiting)
+                now += 0.5;
+            return waiting;
+        },
+        2000);
+    QTest::keyClick(&lower, lower.State().ShownLetter().toLatin1());
+    StepTimers(32);
+    SaveScreenshot(lower, "kids-lowercase-letter.png");
     lower.close();
 
     SeedRandom(3);
