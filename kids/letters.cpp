@@ -98,7 +98,7 @@ void LowerCaseRun::Start(const RandomFn &)
     path_.Clear();
     stage_ = 0;
     ready_ = false;
-    pathEnded = true;
+    pathEnded_ = true;
     waitingForKey_ = false;
     lastMove_ = 0;
     shown_ = QChar();
@@ -108,7 +108,7 @@ void LowerCaseRun::BeginPath(TwipPoint start, TwipPoint target, float now)
 {
     path_.Fill(start, target);
     path_.Next(); // the first point is where the label is placed
-    pathEnded = false;
+    pathEnded_ = false;
     ready_ = false;
     lastMove_ = now;
 }
@@ -120,8 +120,8 @@ LowerCaseRun::Tick LowerCaseRun::OnTick(float now, const std::function<float(flo
         t.moved = true;
         t.point = path_.Next();
         lastMove_ = now;
-    } else if (!pathEnded) {
-        pathEnded = true;
+    } else if (!pathEnded_) {
+        pathEnded_ = true;
         ++stage_;
         ready_ = true;
         lastMove_ = now;

@@ -112,7 +112,7 @@ private:
     LetterPool pool_;
     EntryPath path_;
     int stage_ = 0;
-    bool ready_ = false, pathEnded = true, waitingForKey_ = false;
+    bool ready_ = false, pathEnded_ = true, waitingForKey_ = false;
     float lastMove_ = 0;
     QChar shown_;
 };
