@@ -349,3 +349,30 @@ TEST(LetterSoundsWindow, EitherCaseCountsAndARepeatDuringTheBurstIsIgnored)
     EXPECT_FALSE(w.isVisible()); // the smileys flew and it closed
     EXPECT_EQ(ActiveStepTimers(), 0);
 }
+
+TEST(FindFirstSoundWindow, ALaunchDuringTheFlightLeavesTheOldRunBehind)
+{
+    HeldTimers held;
+    TempAppFolder folder;
+    ShipKidsContent(folder);
+    SoundLog sounds;
+    frmFindFirstSound &w = TheWindow<frmFindFirstSound>();
+    w.SetUpForm();
+    const QChar letter = FirstSoundWords()[w.State().Current()].letter;
+    QPushButton *right = nullptr;
+    for (int i = 0; i < 3; ++i)
+        if (CaptionLetter(w.OptionButton(i).text()) == letter)
+            right = &w.OptionButton(i);
+    ASSERT_NE(right, nullptr);
+    std::size_t playedAtLaunch = 0;
+    QTimer::singleShot(0, &w, [&] {
+        w.SetUpForm(); // chosen from the menu again mid-flight
+        playedAtLaunch = sounds.played.size();
+    });
+    right->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.State().Done(), 1); // the new run's first word, nothing marked for it
+    EXPECT_EQ(sounds.played.size(), playedAtLaunch); // the old run spoke no next word
+    EXPECT_FALSE(w.Smiley().isVisible());
+    w.close();
+}
