@@ -100,6 +100,10 @@ int main()
     Seed("gamewords", "stray-spaces", " ba nana \r\nzz9zz\r\n\r\nWORD x\r\nNOON 0\r\nAB 70000\n");
     Seed("gamewords", "no-line-end", "houses");
 
+    // Find a Letter's picture list.
+    Seed("letterpics", "shipped", "apple\r\nbaseball\r\ncat\r\ncake\r\nice cream\r\nxylophone\r\n");
+    Seed("letterpics", "blanks-and-spaces", "  apple \r\n\r\n\t\r\nQuarters\nzebra");
+
     // Move texts.
     Seed("movetext", "othello", "10 2 4");
     Seed("movetext", "five", "1 8 8");

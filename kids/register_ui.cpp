@@ -1,6 +1,15 @@
 // Launch calls of this folder's activities, registered with the menu.
+#include "kids/frmFindFirstSound.h"
+#include "kids/frmLetterSounds.h"
+#include "kids/frmLettersPictures.h"
+#include "kids/frmLowerCase.h"
+#include "platform/activitywindow_ui.h"
 #include "shell/launcher.h"
 
 void RegisterActivities_kids()
 {
+    RegisterActivity("frmLowerCase.LowerCaseLetters", [](int) { TheWindow<frmLowerCase>().LowerCaseLetters(); });
+    RegisterActivity("frmLettersPictures.SetUpForm", [](int) { TheWindow<frmLettersPictures>().SetUpForm(); });
+    RegisterActivity("frmFindFirstSound.SetUpForm", [](int) { TheWindow<frmFindFirstSound>().SetUpForm(); });
+    RegisterActivity("frmLetterSounds.SetUpForm", [](int) { TheWindow<frmLetterSounds>().SetUpForm(); });
 }

@@ -1,10 +1,13 @@
 #include "platform/sound_ui.h"
 
 #include "platform/clock.h"
+#include "platform/lifecycle.h"
 #include "platform/wav.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -40,7 +43,18 @@ void PlayWav(const QString &path, bool synchronous)
     if (synchronous) {
         // With no sound device the effect never reports its end: wait for the
         // clip's own length plus a small margin instead.
+        // Keys and clicks wait until the clip has ended and are delivered
+        // then; timers and paints go on meanwhile.
         const double length = WavFileDurationSeconds(path);
-        WaitSeconds(length > 0 ? length + 0.05 : 0.05);
+        const double seconds = (length > 0 ? length + 0.05 : 0.05) * WaitScale();
+        if (seconds > 0 && !ProgramEnding()) {
+            QEventLoop loop;
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+            timer.start(static_cast<int>(seconds * 1000.0 + 0.5));
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
     }
 }

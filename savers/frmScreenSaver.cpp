@@ -10,12 +10,9 @@
 #include <QWindow>
 #include <cmath>
 
-frmScreenSaver::frmScreenSaver()
+frmScreenSaver::frmScreenSaver() : KioskWindow(0x000000)
 {
     setWindowTitle("Quillory Screen Saver");
-    setWindowFlag(Qt::FramelessWindowHint, true);
-    SetBackColor(0x000000);
-    setFocusPolicy(Qt::StrongFocus);
 
     picture_ = new Canvas(this);
     picture_->SetScale(Canvas::Scale::Pixels);
@@ -61,14 +58,9 @@ void frmScreenSaver::DoScreenSaver(int number)
     surface_.reset();
 
     // The screen the menu is on, whole, in logical pixels.
-    QWidget *from = QApplication::activeWindow();
-    QScreen *screen = from && from != this ? from->screen() : QApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    const QSize area = CoverScreen();
     W_ = area.width();
     H_ = area.height();
-    setGeometry(area);
-    if (QWindow *handle = windowHandle(); handle && screen)
-        handle->setScreen(screen);
     picture_->setGeometry(0, 0, W_, H_);
     picture_->EnsureImageSize();
     picture_->Cls();
@@ -78,7 +70,6 @@ void frmScreenSaver::DoScreenSaver(int number)
     setCursor(number == GaussianDropsSaver ? Qt::ArrowCursor : Qt::BlankCursor);
 
     tmrStart_.start();
-    setWindowState(Qt::WindowFullScreen);
     ShowModal();
     tmrStart_.stop();
     tmrFrame_.stop();
@@ -173,7 +164,7 @@ bool frmScreenSaver::event(QEvent *e)
         RequestStop();
         return true;
     default:
-        return ActivityWindow::event(e);
+        return KioskWindow::event(e);
     }
 }
 
@@ -182,5 +173,5 @@ void frmScreenSaver::hideEvent(QHideEvent *e)
     tmrStart_.stop();
     tmrFrame_.stop();
     stopRequested_ = true;
-    ActivityWindow::hideEvent(e);
+    KioskWindow::hideEvent(e);
 }

@@ -3,7 +3,7 @@
 // the menu is on. A timer at display rate runs every frame whose time has
 // come by the program's clock and then repaints only where they drew; a key
 // or a mouse button ends the saver at once.
-#include "platform/activitywindow_ui.h"
+#include "platform/kioskwindow_ui.h"
 #include "platform/canvas_ui.h"
 #include "platform/steptimer.h"
 #include "savers/saver.h"
@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <memory>
 
-class frmScreenSaver : public ActivityWindow
+class frmScreenSaver : public KioskWindow
 {
     Q_OBJECT
 public:
@@ -26,8 +26,6 @@ public:
     bool StopRequested() const { return stopRequested_; }
     bool Running() const { return saver_ != nullptr; }
     long long Frames() const { return frames_; }
-    int ScreenWidth() const { return W_; }
-    int ScreenHeight() const { return H_; }
     Canvas &Picture() { return *picture_; }
     QPushButton &AddBinButton() { return *btnAddBin_; }
     QLabel &DimensionsLabel() { return *lblNumDimensions_; }

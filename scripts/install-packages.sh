@@ -6,6 +6,8 @@
 #                               dpkg-shlibdeps and file)
 #   install-packages.sh run     that, and what running with sound and fonts needs
 #   install-packages.sh fuzz    that, and clang with libFuzzer for the fuzz targets
+#   install-packages.sh content that, and what the content generators read
+#                               (contentgen/kidscontent.sh: the emoji font, espeak-ng)
 set -euo pipefail
 build=(g++ make cmake ninja-build ccache qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgtest-dev libbenchmark-dev
        fonts-dejavu-core fonts-liberation2 fonts-dancingscript
@@ -13,9 +15,11 @@ build=(g++ make cmake ninja-build ccache qt6-base-dev qt6-multimedia-dev qt6-svg
        file dpkg-dev desktop-file-utils appstream)
 run=()
 fuzz=(clang libclang-rt-14-dev)
+content=(fonts-noto-color-emoji espeak-ng)
 wanted=("${build[@]}")
 [ "${1:-build}" = run ] && wanted+=("${run[@]}")
 [ "${1:-build}" = fuzz ] && wanted+=("${fuzz[@]}")
+[ "${1:-build}" = content ] && wanted+=("${content[@]}")
 missing=()
 for p in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

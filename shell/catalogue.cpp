@@ -98,6 +98,8 @@ std::vector<CatalogueCategory> Build()
         Item("Drawings", "Make yourself a major motion picture", "frmDrawing.Start"),
         Item("Find a Letter, See a Picture", "Can you say its name?", "frmLettersPictures.SetUpForm"),
         Item("Find the First Sound You Hear", "", "frmFindFirstSound.SetUpForm"),
+        // Not in the classic list, but otherwise nothing would reach it.
+        Item("Letter Sounds", "Which letter makes this sound?", "frmLetterSounds.SetUpForm"),
         Item("Lowercase Letters", "Find the big one for the little one!", "frmLowerCase.LowerCaseLetters"),
         Item("Shapes and Colors", "Watch what happens when you press the keys!", "frmShapesColors.SetUpForm"),
         Item("Tic Tac Toe", "Three in a row!", "frmStartGame.StartGame", 117),

@@ -8,7 +8,8 @@ const std::vector<CreditSection> &CreditsList()
         {"Designer / Programmer", {"The Quillory developers"}},
         {"Testers / Idea Givers",
          {"The Debian project", "GoogleTest", "Google Benchmark", "The SCOWL word lists", "The Qt project"}},
-        {"Graphic Designers", {"The DejaVu fonts", "The Liberation fonts"}},
+        {"Graphic Designers", {"The DejaVu fonts", "The Liberation fonts", "The Noto Color Emoji font"}},
+        {"Voices", {"The eSpeak NG speech synthesizer"}},
         {"Critic", {"You, the player"}},
     };
     return list;

@@ -27,6 +27,10 @@
 #include "games/frmMinesweeper.h"
 #include "games/frmMinesweeperSize.h"
 #include "games/frmRobotMazes.h"
+#include "kids/frmFindFirstSound.h"
+#include "kids/frmLetterSounds.h"
+#include "kids/frmLettersPictures.h"
+#include "kids/frmLowerCase.h"
 #include "fractals/frmLogistic.h"
 #include "fractals/frmPentagram.h"
 #include "occasions/frmEditAnniversary.h"
@@ -458,6 +462,19 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
         // Screen savers
         {"Quillory Screen Saver, Gaussian Drops", The<frmScreenSaver>(),
          [] { TheWindow<frmScreenSaver>().DoScreenSaver(205); }},
+        // For kids
+        {"Lowercase Letters", The<frmLowerCase>(),
+         [] {
+             ShipContent({"rooster.bmp"});
+             TheWindow<frmLowerCase>().LowerCaseLetters();
+         }},
+        {"Find a Letter, See a Picture", The<frmLettersPictures>(),
+         [] {
+             ShipContent({"LetterPics.txt"});
+             TheWindow<frmLettersPictures>().SetUpForm();
+         }},
+        {"Find the First Sound You Hear", The<frmFindFirstSound>(), [] { TheWindow<frmFindFirstSound>().SetUpForm(); }},
+        {"Letter Sounds", The<frmLetterSounds>(), [] { TheWindow<frmLetterSounds>().SetUpForm(); }},
         // Everything else
         {"Slide Show", The<frmSlideShow>(), [] { TheWindow<frmSlideShow>().SetUpForm(); }},
         {"Select a Folder", ActiveModal,

@@ -12,6 +12,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -125,6 +126,9 @@ QStringList WalkOne(const Launchable &item, int closeAt)
 {
     HeldTimers held;
     TempAppFolder folder;
+    if (item.category == "For Kids") // pictures whose absence is an error of its own
+        for (const QString &name : QDir(ShippedContentFolder()).entryList({"*.bmp"}, QDir::Files))
+            folder.CopyContent(name);
     QStringList errors;
     ScopedDialogResponder answers([&](const DialogRequest &r) {
         DialogAnswer a;
