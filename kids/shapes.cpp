@@ -1,20 +1,12 @@
 #include "kids/shapes.h"
 
+#include "savers/saver.h"
+
 #include <QHash>
 #include <Qt>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-int RoundEven(double v)
-{
-    const double r = std::nearbyint(v);
-    if (r > 2147483647.0)
-        return 2147483647;
-    if (r < -2147483648.0)
-        return -2147483647 - 1;
-    return int(r);
-}
 
 namespace {
 

@@ -19,9 +19,6 @@ std::vector<ShapeSpan> ShapeSpans(ShapeKind kind, int x, int y, int r);
 // "circle", "square", ... as the harness names them; false when unknown.
 bool ShapeKindFromName(const QString &name, ShapeKind &kind);
 
-// Rounds to the nearest whole number, halves to even.
-int RoundEven(double v);
-
 struct ShapeLayout {
     bool setsSize = false; // false: R stays as it was (no shapes)
     int r = 0;
