@@ -22,9 +22,9 @@ Problem Make(int op, int a, int b, bool swapped)
     const int other = swapped ? a : b; // the number of the pair that is not x
     const QString X = QString::number(x), Y = QString::number(y);
     switch (op) {
-    case OpAdd: return {X + "+" + Y + "=", a + b};
-    case OpSubtract: return {QString::number(a + b) + "-" + X + "=", other};
-    case OpMultiply: return {X + QChar(0x00D7) + Y + "=", a * b};
+    case ArithAdd: return {X + "+" + Y + "=", a + b};
+    case ArithSubtract: return {QString::number(a + b) + "-" + X + "=", other};
+    case ArithMultiply: return {X + QChar(0x00D7) + Y + "=", a * b};
     default: return {QString::number(a * b) + QChar(0x00F7) + X + "=", other};
     }
 }
@@ -44,7 +44,7 @@ void ArithmeticRun::Start(const std::array<bool, 4> &enabled, RandomFn random)
     enabled_ = enabled;
     for (auto &row : used_)
         row.fill(false);
-    used_[OpDivide][0] = true;
+    used_[ArithDivide][0] = true;
     asked_ = correct_ = 0;
     bool any = false;
     for (bool e : enabled_)

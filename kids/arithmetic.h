@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-enum ArithmeticOp { OpAdd = 0, OpSubtract = 1, OpMultiply = 2, OpDivide = 3 };
+enum ArithmeticOp { ArithAdd = 0, ArithSubtract = 1, ArithMultiply = 2, ArithDivide = 3 };
 
 // The 55 pairs (i, j), 0 <= j <= i <= 9, for i = 0 to 9 and j = 0 to i.
 const std::vector<std::pair<int, int>> &FactPairs();

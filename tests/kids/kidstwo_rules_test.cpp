@@ -148,11 +148,11 @@ TEST(KidsArithmetic, PairsAndProblemTexts)
         int answer;
     };
     const Case cases[] = {
-        {OpAdd, 7, 3, false, "7+3=", 10},          {OpAdd, 7, 3, true, "3+7=", 10},
-        {OpSubtract, 7, 3, false, "10-7=", 3},     {OpSubtract, 7, 3, true, "10-3=", 7},
-        {OpMultiply, 7, 3, true, "3×7=", 21},      {OpDivide, 7, 3, false, "21÷7=", 3},
-        {OpDivide, 7, 3, true, "21÷3=", 7},        {OpDivide, 5, 0, true, "0÷5=", 0},
-        {OpDivide, 5, 0, false, "0÷5=", 0},
+        {ArithAdd, 7, 3, false, "7+3=", 10},          {ArithAdd, 7, 3, true, "3+7=", 10},
+        {ArithSubtract, 7, 3, false, "10-7=", 3},     {ArithSubtract, 7, 3, true, "10-3=", 7},
+        {ArithMultiply, 7, 3, true, "3×7=", 21},      {ArithDivide, 7, 3, false, "21÷7=", 3},
+        {ArithDivide, 7, 3, true, "21÷3=", 7},        {ArithDivide, 5, 0, true, "0÷5=", 0},
+        {ArithDivide, 5, 0, false, "0÷5=", 0},
     };
     for (const Case &c : cases) {
         const Problem p = ProblemText(c.op, c.a, c.b, c.swapped);
@@ -163,7 +163,7 @@ TEST(KidsArithmetic, PairsAndProblemTexts)
 
 TEST(KidsArithmetic, FiftyDistinctProblemsNeverDividingByZero)
 {
-    for (int op : {OpAdd, OpSubtract, OpMultiply, OpDivide}) {
+    for (int op : {ArithAdd, ArithSubtract, ArithMultiply, ArithDivide}) {
         std::array<bool, 4> enabled{};
         enabled[std::size_t(op)] = true;
         ArithmeticRun run;
@@ -186,7 +186,7 @@ TEST(KidsArithmetic, FiftyDistinctProblemsNeverDividingByZero)
     // Division never draws the pair (0, 0), so 54 is all there is.
     int divisions = 0;
     for (int pair = 0; pair < 55; ++pair)
-        divisions += ProblemText(OpDivide, FactPairs()[pair].first, FactPairs()[pair].second, false).text !=
+        divisions += ProblemText(ArithDivide, FactPairs()[pair].first, FactPairs()[pair].second, false).text !=
                      QString::fromUtf8("0÷0=");
     EXPECT_EQ(divisions, 54);
 }
