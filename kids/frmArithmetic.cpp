@@ -41,6 +41,7 @@ frmArithmetic::frmArithmetic()
 
     lblType_ = new QLabel("Type your answer, then press Enter.", this);
     lblType_->setFont(VbFont("Verdana", 10));
+    lblType_->setGeometry(12, 8, lblType_->sizeHint().width() + 4, lblType_->sizeHint().height());
     lblProblem_ = new QLabel(this);
     lblProblem_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtAnswer_ = new QLineEdit(this);
@@ -84,7 +85,9 @@ void frmArithmetic::StartPractice(const std::array<bool, 4> &enabled)
     SetOuterSizeTwips(7650, 3870);
     CentreOnScreen();
     lblType_->setGeometry(12, 8, width() - 24, lblType_->sizeHint().height());
-    lblFeedback_->setGeometry(12, height() - 70, width() - 24, 62);
+    const int problemTop = lblType_->geometry().bottom() + 4;
+    const int feedbackTop = problemTop + QFontMetrics(font()).height() + 4;
+    lblFeedback_->setGeometry(12, feedbackTop, width() - 24, std::max(40, height() - feedbackTop - 4));
     txtEnter_->setGeometry(width() + 100, 0, 40, 20);
     for (QWidget *w : std::initializer_list<QWidget *>{lblType_, lblProblem_, txtAnswer_})
         w->show();
@@ -108,10 +111,11 @@ void frmArithmetic::NextProblem()
     const int whole = textW + fm.horizontalAdvance(QString::number(p.answer));
     const int left = (width() - whole) / 2;
     const int h = fm.height();
-    const int top = (height() - h) / 2;
+    const int top = lblType_->geometry().bottom() + 4;
+    const int gap = 8; // between the problem and the answer box
     lblProblem_->setText(p.text);
-    lblProblem_->setGeometry(left, top, textW + 2, h);
-    txtAnswer_->setGeometry(left + textW + 2, top, fm.horizontalAdvance("00") + 8, h);
+    lblProblem_->setGeometry(left - gap / 2, top, textW + 2, h);
+    txtAnswer_->setGeometry(left - gap / 2 + textW + 2 + gap, top, fm.horizontalAdvance("00") + 8, h);
     txtAnswer_->clear();
     txtAnswer_->setReadOnly(false);
     txtAnswer_->setFocus();
