@@ -70,7 +70,10 @@ bool frmBouncingChars::GlyphInSomeFont(const QString &text, QFont *found)
     for (const QString &family : SymbolFamilies()) {
         QFont f = BigFont();
         f.setFamily(family);
-        if (QFontInfo(f).family() != family && family != "Verdana")
+        // This font alone: a colour emoji font taking over would ignore the
+        // character's colour.
+        f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+        if (family != "Verdana" && QFontInfo(f).family() != family)
             continue; // not on this machine
         if (QFontMetrics(f).inFontUcs4(codes[0])) {
             if (found)
