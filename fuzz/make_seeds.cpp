@@ -136,6 +136,7 @@ int main()
     drawings.Save("House", "R6666U22G44", QDate(2026, 12, 14));
     Seed("drawings", "two", DrawingsFileBytes(drawings.records));
     Seed("drawings", "old-dates", "Cat\r\n66R\r\n12/25/2025\r\n1/2/2026\r\n");
+    Seed("drawings", "latin1-name", "Caf\xE9\r\n6\r\n2026-01-01\r\n2026-01-01\r\n");
     Seed("drawings", "damaged", "Dog\r\n4x4?\r\n13.12.26\r\n2026-02-30\r\nStub\r\nG2");
 
     // Slide shows.

@@ -1,9 +1,9 @@
 #include "kids/drawings.h"
 
-#include "common/files.h"
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
@@ -179,9 +179,27 @@ DrawingDate DrawingDate::Parse(const QString &text)
     return d;
 }
 
+namespace {
+// UTF-8, or Latin-1 when the bytes are not UTF-8 (files of older versions),
+// split at CR LF, a lone CR or a lone LF; a final line end adds no line.
+QStringList DrawingsFileLines(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    if (text.isEmpty())
+        return {};
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return text.split('\n');
+}
+} // namespace
+
 std::vector<DrawingRecord> ParseDrawingsFile(const QByteArray &bytes)
 {
-    const QStringList lines = SplitTextLines(bytes);
+    const QStringList lines = DrawingsFileLines(bytes);
     std::vector<DrawingRecord> out;
     for (qsizetype i = 0; i < lines.size(); i += 4) {
         DrawingRecord r;
@@ -200,7 +218,10 @@ QByteArray DrawingsFileBytes(const std::vector<DrawingRecord> &records)
     QStringList lines;
     for (const DrawingRecord &r : records)
         lines << r.name << r.commands << r.created.FileText() << r.modified.FileText();
-    return JoinTextLines(lines);
+    QByteArray out;
+    for (const QString &line : lines)
+        out += line.toUtf8() + "\r\n";
+    return out;
 }
 
 int DrawingsList::Find(const QString &name) const

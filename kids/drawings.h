@@ -90,7 +90,8 @@ struct DrawingRecord {
     DrawingDate created, modified;
 };
 
-// Four lines a drawing; a last record cut short keeps what it has.
+// Four lines a drawing, CR LF ends, UTF-8 (an older Latin-1 file is read as
+// such); a last record cut short keeps what it has.
 std::vector<DrawingRecord> ParseDrawingsFile(const QByteArray &bytes);
 QByteArray DrawingsFileBytes(const std::vector<DrawingRecord> &records);
 

@@ -326,6 +326,18 @@ TEST(KidsDrawings, FileRoundTripAndOldOrDamagedDates)
     EXPECT_EQ(read[0].created.DisplayText(), "March 7, 2024");
     QLocale::setDefault(before);
     EXPECT_TRUE(ParseDrawingsFile("").empty());
+
+    // Any name survives: one in Latin-1 from an older file, one beyond it.
+    const auto latin1 = ParseDrawingsFile("Caf\xE9\r\n6\r\n2026-01-01\r\n2026-01-01\r\n");
+    ASSERT_EQ(latin1.size(), 1u);
+    EXPECT_EQ(latin1[0].name, QString::fromUtf8("Café"));
+    DrawingsList wide;
+    wide.records = latin1;
+    wide.SaveAs(QString::fromUtf8("Ζώο 猫"), "8", QDate(2026, 1, 2));
+    const auto back = ParseDrawingsFile(DrawingsFileBytes(wide.records));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].name, QString::fromUtf8("Café"));
+    EXPECT_EQ(back[1].name, QString::fromUtf8("Ζώο 猫"));
 }
 
 TEST(KidsDrawings, SaveAndSaveAsRules)
