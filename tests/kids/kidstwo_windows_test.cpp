@@ -97,6 +97,33 @@ TEST(KidsArithmeticWindow, FeedbackLocksTheAnswerAndClosingEndsTheRun)
     EXPECT_EQ(w.Run().Asked(), 1);
 }
 
+TEST(KidsArithmeticWindow, TypedKeysGoWhereTheFocusIs)
+{
+    HeldTimers held;
+    frmArithmetic &w = TheWindow<frmArithmetic>();
+    w.ChoosePractice();
+    w.ChooserButton(3).click(); // Division
+    EXPECT_EQ(w.focusWidget(), &w.AnswerBox());
+    Key(w.AnswerBox(), Qt::Key_Return, "\r"); // empty: ignored
+    EXPECT_EQ(w.Run().Asked(), 0);
+    const int answer = w.Run().Current().answer;
+    const QString wrong = QString::number(answer == 9 ? 8 : answer + 1);
+    for (const QString &t : {QString("a"), QString("+"), wrong, QString("7"), QString("3")})
+        Key(w.AnswerBox(), t == "+" ? Qt::Key_Plus : (t == "a" ? Qt::Key_A : Qt::Key_0 + t.toInt()), t);
+    EXPECT_EQ(w.AnswerBox().text(), wrong + "7"); // digits only, two at most
+    Key(w.AnswerBox(), Qt::Key_Backspace);
+    EXPECT_EQ(w.AnswerBox().text(), wrong);
+    Key(w.AnswerBox(), Qt::Key_Return, "\r");
+    EXPECT_EQ(w.Run().CurrentState(), ArithmeticRun::State::Wrong);
+    EXPECT_EQ(w.focusWidget(), &w.EnterBox());
+    Key(w.EnterBox(), Qt::Key_Return, "\r");
+    EXPECT_EQ(w.Run().CurrentState(), ArithmeticRun::State::Asking);
+    EXPECT_EQ(w.Run().Asked(), 1);
+    EXPECT_EQ(w.focusWidget(), &w.AnswerBox());
+    EXPECT_TRUE(w.AnswerBox().text().isEmpty());
+    w.close();
+}
+
 TEST(KidsArithmeticWindow, AWholeRunEndsWithTheScore)
 {
     HeldTimers held;
