@@ -65,7 +65,9 @@ void DrawingModel::Paint(int x, int y, std::uint32_t c)
 void DrawingModel::NewDrawing()
 {
     std::fill(cells_.begin(), cells_.end(), DrawingWhite);
-    if (onPaintCell)
+    if (onClear)
+        onClear();
+    else if (onPaintCell)
         for (int y = 0; y <= R_; ++y)
             for (int x = 0; x <= C_; ++x)
                 onPaintCell(x, y, DrawingWhite);

@@ -52,7 +52,8 @@ public:
     // over a cell in a colour. Left empty, nothing is reported.
     std::function<void(int x, int y, std::uint32_t color)> onPaintCell;
     std::function<void(int x, int y, std::uint32_t color)> onPaintMark;
-    // The cell's colour on the screen only (the pen going up).
+    // The whole grid white at once (else every cell is reported).
+    std::function<void()> onClear;
 
 private:
     void Move(int dx, int dy);

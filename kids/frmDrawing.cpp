@@ -100,6 +100,13 @@ void frmDrawing::Start()
     model_ = std::make_unique<DrawingModel>(C, R);
     model_->onPaintCell = [this](int x, int y, std::uint32_t c) { PaintCell(x, y, c); };
     model_->onPaintMark = [this](int x, int y, std::uint32_t c) { PaintMark(x, y, c); };
+    model_->onClear = [this] {
+        const QRect grid(LegendWidth, 0, CellSize * model_->Columns(), CellSize * model_->Rows());
+        QPainter p(&picture_->Image());
+        p.fillRect(grid, Qt::white);
+        p.end();
+        picture_->update(grid);
+    };
     DrawLegend();
     model_->NewDrawing();
     name_.clear();
