@@ -60,8 +60,15 @@ TEST(KidsShapesWindow, KeysEraseRedrawAndRepaintTheBackgroundOnlyWhenItChanges)
     EXPECT_EQ(w.BackgroundPaints(), 2);
     w.PressKey(Qt::Key_K);
     EXPECT_EQ(w.BackgroundPaints(), 2);
-    Key(w, Qt::Key_Period); // pi shape, then none at all
-    Key(w, Qt::Key_0);
+    Key(w, Qt::Key_Period); // the pi glyph in its box
+    const int r = w.State().Size();
+    int blue = 0;
+    const QImage pi = w.Picture().Image().convertToFormat(QImage::Format_RGB32);
+    for (int y = std::max(0, cy - r); y < std::min(pi.height(), cy + r); ++y)
+        for (int x = std::max(0, cx - r); x < std::min(pi.width(), cx + r); ++x)
+            blue += pi.pixel(x, y) == qRgb(0, 0, 255);
+    EXPECT_GT(blue, r * r / 10);
+    Key(w, Qt::Key_0); // no shapes at all
     const QImage now = w.Picture().Image().convertToFormat(QImage::Format_RGB32);
     bool allBackground = true;
     for (int y = 0; y < now.height() && allBackground; y += 3)
