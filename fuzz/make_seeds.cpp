@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/halloffame.h"
 #include "games/robotmazes.h"
+#include "kids/drawings.h"
 #include "occasions/register.h"
 #include "tools/slideshow.h"
 #include "tools/stereogram.h"
@@ -131,6 +132,16 @@ int main()
     Seed("numbertrees", "whole", trees);
     Seed("numbertrees", "short", "Level 1\r\n123410\r\n338824\r\n117724\r\n");
     Seed("numbertrees", "damaged", "Level one\r\n12x45\r\n1234\r\n0123-5\r\n5678/\r\n");
+
+    // Saved drawings: as the program writes them, the old date form, damaged dates, a last record cut short.
+    DrawingsList drawings;
+    drawings.SaveAs("House", "R6666U22G4", QDate(2026, 12, 13));
+    drawings.SaveAs("Boat", "B44448888", QDate(2025, 1, 2));
+    drawings.Save("House", "R6666U22G44", QDate(2026, 12, 14));
+    Seed("drawings", "two", DrawingsFileBytes(drawings.records));
+    Seed("drawings", "old-dates", "Cat\r\n66R\r\n12/25/2025\r\n1/2/2026\r\n");
+    Seed("drawings", "latin1-name", "Caf\xE9\r\n6\r\n2026-01-01\r\n2026-01-01\r\n");
+    Seed("drawings", "damaged", "Dog\r\n4x4?\r\n13.12.26\r\n2026-02-30\r\nStub\r\nG2");
 
     // Slide shows.
     Seed("rss", "two-slides", WriteShowFile({{"SlidePictures/Tall Pines.bmp", "Those are sure big trees!"},

@@ -4,6 +4,10 @@
 #include "kids/frmLettersPictures.h"
 #include "kids/frmLowerCase.h"
 #include "platform/activitywindow_ui.h"
+#include "kids/frmArithmetic.h"
+#include "kids/frmBouncingChars.h"
+#include "kids/frmDrawing.h"
+#include "kids/frmShapesColors.h"
 #include "shell/launcher.h"
 
 void RegisterActivities_kids()
@@ -12,4 +16,8 @@ void RegisterActivities_kids()
     RegisterActivity("frmLettersPictures.SetUpForm", [](int) { TheWindow<frmLettersPictures>().SetUpForm(); });
     RegisterActivity("frmFindFirstSound.SetUpForm", [](int) { TheWindow<frmFindFirstSound>().SetUpForm(); });
     RegisterActivity("frmLetterSounds.SetUpForm", [](int) { TheWindow<frmLetterSounds>().SetUpForm(); });
+    RegisterActivity("frmShapesColors.SetUpForm", [](int) { TheWindow<frmShapesColors>().SetUpForm(); });
+    RegisterActivity("frmArithmetic.ChoosePractice", [](int) { TheWindow<frmArithmetic>().ChoosePractice(); });
+    RegisterActivity("frmDrawing.Start", [](int) { TheWindow<frmDrawing>().Start(); });
+    RegisterActivity("frmBouncingChars.SetUpForm", [](int) { TheWindow<frmBouncingChars>().SetUpForm(); });
 }

@@ -5,6 +5,7 @@
 // values, used in order and cyclically; --seed seeds the program's generator
 // (default 1). Positions are twips with one decimal.
 #include "common/harness.h"
+#include "kids/kidstwo_commands.h"
 #include "kids/letters.h"
 #include "kids/sounds.h"
 #include "platform/random.h"
@@ -12,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTextStream>
 #include <memory>
 
 namespace {
@@ -28,7 +30,10 @@ const char *const UsageText =
     "  picture-size W H                the size a picture of W by H pixels is shown at\n"
     "  picture-list FOLDER             the picture list of FOLDER/LetterPics.txt\n";
 
-int Usage(const QString &problem = QString()) { return harness::UsageError(UsageText, problem); }
+int Usage(const QString &problem = QString())
+{
+    return harness::UsageError((QString(UsageText) + KidsTwoUsage).toUtf8().constData(), problem);
+}
 
 QString F(double v) { return QString::number(v, 'f', 1); }
 
@@ -48,6 +53,14 @@ bool ReadNumbers(const QStringList &texts, std::vector<double> &out)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    {
+        // Shapes, problems, drawings and bouncing have their own commands.
+        QTextStream out(stdout);
+        out.setEncoding(QStringConverter::Utf8);
+        int exitCode = 0;
+        if (RunKidsTwoCommand(app.arguments().mid(1), out, exitCode))
+            return exitCode;
+    }
     QCommandLineParser parser;
     const QCommandLineOption seedOption("seed", "random seed", "N", "1");
     const QCommandLineOption uOption("u", "random values", "U1,U2,...");

@@ -61,6 +61,11 @@
 #include "shell/frmCredits.h"
 #include "shell/frmExit.h"
 #include "shell/frmMenu.h"
+#include "kids/frmArithmetic.h"
+#include "kids/frmBouncingChars.h"
+#include "kids/frmChooseDrawing.h"
+#include "kids/frmDrawing.h"
+#include "kids/frmShapesColors.h"
 #include "tests/support/testsupport.h"
 #include "tools/frmSelectFolder.h"
 #include "tools/frmSlideShow.h"
@@ -511,6 +516,32 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
          [] {
              frmSelectMonth d;
              d.SelectMonth();
+         }},
+        // For kids
+        {"Shapes and Colors", The<frmShapesColors>(), [] { TheWindow<frmShapesColors>().SetUpForm(); }},
+        {"Arithmetic Practice", The<frmArithmetic>(), [] { TheWindow<frmArithmetic>().ChoosePractice(); }},
+        {"Arithmetic Practice, a wrong answer", The<frmArithmetic>(),
+         [] {
+             frmArithmetic &a = TheWindow<frmArithmetic>();
+             a.ChoosePractice();
+             a.StartPractice({false, false, true, false});
+             a.AnswerBox().setText("99");
+             emit a.AnswerBox().returnPressed();
+         }},
+        {"Drawings", The<frmDrawing>(), [] { TheWindow<frmDrawing>().Start(); }},
+        {"Choose a Drawing", ActiveModal,
+         [] {
+             DrawingsList list;
+             list.SaveAs("The longest drawing name of all", "R66", QDate(2026, 9, 30));
+             list.SaveAs("Boat", "B44", QDate(2025, 12, 24));
+             frmChooseDrawing d;
+             d.ChooseDrawing(list);
+         }},
+        {"Bouncing Letters and Numbers", The<frmBouncingChars>(),
+         [] {
+             frmBouncingChars &b = TheWindow<frmBouncingChars>();
+             b.SetUpForm();
+             b.PressText("w");
          }},
     };
     for (const WindowCase &c : cases)
