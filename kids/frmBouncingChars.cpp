@@ -1,6 +1,5 @@
 #include "kids/frmBouncingChars.h"
 
-#include "kids/kidskiosk_ui.h"
 #include "platform/color_ui.h"
 #include "platform/fonts_ui.h"
 #include "platform/random.h"
@@ -84,11 +83,9 @@ bool frmBouncingChars::GlyphInSomeFont(const QString &text, QFont *found)
     return false;
 }
 
-frmBouncingChars::frmBouncingChars()
+frmBouncingChars::frmBouncingChars() : KioskWindow(0xFFFFFF)
 {
     setWindowTitle("Bouncing Letters and Numbers");
-    SetBackColor(0xFFFFFF);
-    setFocusPolicy(Qt::StrongFocus);
     setFont(BigFont());
     for (auto &l : lblChar_) {
         l = new QLabel(this);
@@ -105,14 +102,15 @@ frmBouncingChars::frmBouncingChars()
 
 void frmBouncingChars::SetUpForm()
 {
-    const QRect area = PlaceKiosk(*this);
+    const QRect area(QPoint(0, 0), CoverScreen());
     chars_ = std::make_unique<BouncingChars>(float(Tw(area.width())), float(Tw(area.height())));
     for (QLabel *l : lblChar_)
         l->hide();
     lblExplain_->adjustSize();
     lblExplain_->move((area.width() - lblExplain_->width()) / 2, (area.height() - lblExplain_->height()) / 2);
     lblExplain_->show();
-    ShowKiosk(*this);
+    ShowModeless();
+    setFocus();
     tmrMove_.start();
 }
 
@@ -190,7 +188,7 @@ void frmBouncingChars::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Escape: close(); return;
     case Qt::Key_Space: PressText(" "); return;
     case Qt::Key_Backspace: PressText(QString(QChar(8))); return;
-    case Qt::Key_F1: ActivityWindow::keyPressEvent(e); return;
+    case Qt::Key_F1: KioskWindow::keyPressEvent(e); return;
     default: PressText(e->text()); return;
     }
 }
@@ -200,5 +198,5 @@ void frmBouncingChars::mousePressEvent(QMouseEvent *) { close(); }
 void frmBouncingChars::hideEvent(QHideEvent *e)
 {
     tmrMove_.stop();
-    ActivityWindow::hideEvent(e);
+    KioskWindow::hideEvent(e);
 }

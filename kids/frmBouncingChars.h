@@ -2,14 +2,14 @@
 // Bouncing Letters and Numbers: every key sends a big coloured character
 // flying around the screen, up to forty at once.
 #include "kids/bouncing.h"
-#include "platform/activitywindow_ui.h"
+#include "platform/kioskwindow_ui.h"
 #include "platform/steptimer.h"
 
 #include <QLabel>
 #include <array>
 #include <memory>
 
-class frmBouncingChars : public ActivityWindow
+class frmBouncingChars : public KioskWindow
 {
     Q_OBJECT
 public:

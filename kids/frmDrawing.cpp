@@ -3,7 +3,6 @@
 #include "common/dialogs.h"
 #include "common/files.h"
 #include "kids/frmChooseDrawing.h"
-#include "kids/kidskiosk_ui.h"
 #include "platform/clock.h"
 #include "platform/color_ui.h"
 #include "platform/folders.h"
@@ -57,11 +56,9 @@ QChar CommandFor(const QKeyEvent *e)
 }
 } // namespace
 
-frmDrawing::frmDrawing()
+frmDrawing::frmDrawing() : KioskWindow(0xFFFFFF)
 {
     setWindowTitle("Drawings");
-    SetBackColor(0xFFFFFF);
-    setFocusPolicy(Qt::StrongFocus);
     picture_ = new Canvas(this);
     picture_->SetScale(Canvas::Scale::Pixels);
     picture_->SetBackColor(0xFFFFFF);
@@ -90,11 +87,12 @@ frmDrawing::frmDrawing()
 void frmDrawing::Start()
 {
     tmrReplay_.stop();
-    const QRect area = PlaceKiosk(*this);
+    const QRect area(QPoint(0, 0), CoverScreen());
     picture_->setGeometry(area);
     picture_->EnsureImageSize();
     picture_->Cls();
-    ShowKiosk(*this);
+    ShowModeless();
+    setFocus();
     ReadList();
     const auto [C, R] = DrawingGridFor(Tw(area.width()), Tw(area.height()));
     model_ = std::make_unique<DrawingModel>(C, R);
@@ -183,7 +181,7 @@ void frmDrawing::keyPressEvent(QKeyEvent *e)
     if (tmrReplay_.isActive() || asking_)
         return; // a replay runs to its end undisturbed
     if (e->key() == Qt::Key_F1) {
-        ActivityWindow::keyPressEvent(e);
+        KioskWindow::keyPressEvent(e);
         return;
     }
     const QChar command = CommandFor(e);
@@ -300,5 +298,5 @@ void frmDrawing::hideEvent(QHideEvent *e)
 {
     tmrBlink_.stop();
     tmrReplay_.stop();
-    ActivityWindow::hideEvent(e);
+    KioskWindow::hideEvent(e);
 }

@@ -2,14 +2,14 @@
 // Drawings: a blinking cursor paints cells, steered by the keys; a drawing
 // is kept as its keys, replayed, saved and loaded by name.
 #include "kids/drawings.h"
-#include "platform/activitywindow_ui.h"
+#include "platform/kioskwindow_ui.h"
 #include "platform/canvas_ui.h"
 #include "platform/steptimer.h"
 
 #include <QLabel>
 #include <memory>
 
-class frmDrawing : public ActivityWindow
+class frmDrawing : public KioskWindow
 {
     Q_OBJECT
 public:

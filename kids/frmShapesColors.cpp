@@ -1,6 +1,5 @@
 #include "kids/frmShapesColors.h"
 
-#include "kids/kidskiosk_ui.h"
 #include "platform/color_ui.h"
 #include "savers/pisymbol.h"
 #include "savers/saversurface_ui.h"
@@ -8,11 +7,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-frmShapesColors::frmShapesColors()
+frmShapesColors::frmShapesColors() : KioskWindow(0xFFFFFF)
 {
     setWindowTitle("Shapes and Colors");
-    SetBackColor(0xFFFFFF);
-    setFocusPolicy(Qt::StrongFocus);
     picture_ = new Canvas(this);
     picture_->SetScale(Canvas::Scale::Pixels);
     picture_->setFocusPolicy(Qt::NoFocus);
@@ -21,12 +18,13 @@ frmShapesColors::frmShapesColors()
 
 void frmShapesColors::SetUpForm()
 {
-    const QRect area = PlaceKiosk(*this);
+    const QRect area(QPoint(0, 0), CoverScreen());
     picture_->setGeometry(area);
     picture_->EnsureImageSize();
     state_ = std::make_unique<ShapesAndColors>(area.width(), area.height());
     backgroundPaints_ = 0;
-    ShowKiosk(*this);
+    ShowModeless();
+    setFocus();
     DrawBackground();
     DrawShapes(state_->ShapeColor());
 }
@@ -78,7 +76,7 @@ void frmShapesColors::PressKey(int qtKey)
 void frmShapesColors::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F1) {
-        ActivityWindow::keyPressEvent(e);
+        KioskWindow::keyPressEvent(e);
         return;
     }
     PressKey(e->key());

@@ -2,12 +2,12 @@
 // Shapes and Colors: one to nine filled shapes on a coloured background,
 // changed by every key.
 #include "kids/shapes.h"
-#include "platform/activitywindow_ui.h"
+#include "platform/kioskwindow_ui.h"
 #include "platform/canvas_ui.h"
 
 #include <memory>
 
-class frmShapesColors : public ActivityWindow
+class frmShapesColors : public KioskWindow
 {
     Q_OBJECT
 public:
