@@ -128,6 +128,22 @@ void LetterRain::Second()
     step_ *= 1.005f;
 }
 
+void LetterRain::KeepFirstOnly()
+{
+    if (letters_.size() > 1)
+        letters_.resize(1);
+    if (!letters_.empty())
+        letters_[0].shown = false;
+}
+
+void LetterRain::Restore(const QString &firstCaption)
+{
+    letters_.clear();
+    FallingLetter first;
+    first.caption = firstCaption;
+    letters_.push_back(first);
+}
+
 int LetterRain::KeyTyped(QChar c)
 {
     int hit = 0;

@@ -44,6 +44,10 @@ public:
     // Spawns one letter now: the first hidden one is reused, else one is added.
     int Spawn(const RandomFn &random);
     void Second();
+    // After a round: only the first letter stays, hidden; a new round starts
+    // from it (its caption still counts as falling).
+    void KeepFirstOnly();
+    void Restore(const QString &firstCaption);
     // Hides every shown letter starting with the character; the number hidden
     // is added to the score and returned.
     int KeyTyped(QChar c);
