@@ -141,14 +141,14 @@ frmTyping::frmTyping() : random_(ProgramRandom())
 
     lblWPM_ = label("In the box below, you may type whatever you wish.  After 60 seconds, the number of words you have "
                     "typed is your typing speed in words per minute (WPM).  Begin whenever you're ready.",
-                    240, 120, 6600, 900);
-    lblSecondsLeft_ = label("Seconds left: 60", 240, 1080, 3000, 300);
-    lblWordsTyped_ = label("Words typed: 0", 3720, 1080, 3000, 300);
+                    240, 60, 6600, 1260);
+    lblSecondsLeft_ = label("Seconds left: 60", 240, 1380, 3000, 300);
+    lblWordsTyped_ = label("Words typed: 0", 3720, 1380, 3000, 300);
     txtWPM_ = new TypingBox(this);
-    txtWPM_->setGeometry(PxRect(240, 1440, 6600, 1920));
+    txtWPM_->setGeometry(PxRect(240, 1740, 6600, 1680));
     connect(txtWPM_, &QPlainTextEdit::textChanged, this, &frmTyping::WpmChanged);
-    connect(button("Restart Test", this, 960, 3540, 2400), &QPushButton::clicked, this, &frmTyping::RestartWpm);
-    connect(button("Cancel", this, 3720, 3540, 2400), &QPushButton::clicked, this, &frmTyping::ShowOptions);
+    connect(button("Restart Test", this, 960, 3600, 2400), &QPushButton::clicked, this, &frmTyping::RestartWpm);
+    connect(button("Cancel", this, 3720, 3600, 2400), &QPushButton::clicked, this, &frmTyping::ShowOptions);
 
     tmrLetterMotion_.setInterval(50);
     tmrIncreaseRate_.setInterval(1000);
