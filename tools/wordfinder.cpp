@@ -204,6 +204,8 @@ WordFinder::WordFinder(const FinderCriteria &c)
     includeCounts_ = LetterOccurrences(mustInclude_);
     proper_ = c.proper;
     palindromes_ = c.palindromes;
+    needsNormalWord_ = length_ != 0 || !starting_.isEmpty() || !ending_.isEmpty() || !anagram_.isEmpty()
+                       || !chosenFrom_.isEmpty() || !mustInclude_.isEmpty() || palindromes_;
     const QString pattern = c.pattern.trimmed().toLower();
     hasPattern_ = !pattern.isEmpty();
     if (hasPattern_) {
@@ -215,6 +217,8 @@ WordFinder::WordFinder(const FinderCriteria &c)
 
 bool WordFinder::Matches(const QString &d) const
 {
+    if (!needsNormalWord_)
+        return (proper_ || (!d.isEmpty() && d[0].unicode() >= 'a')) && (!hasPattern_ || pattern_.Matches(d));
     const QString w = NormalizeWord(d);
     if (length_ != 0 && w.size() != length_)
         return false;

@@ -85,6 +85,8 @@ private:
     QString starting_, ending_, anagram_, sortedAnagram_, chosenFrom_, mustInclude_;
     std::array<int, 26> chosenCounts_{}, includeCounts_{};
     bool proper_ = false, palindromes_ = false, hasPattern_ = false;
+    // Only the proper-noun rule and the pattern look at the word as it stands.
+    bool needsNormalWord_ = true;
     LikePattern pattern_;
     QString problem_;
 };
