@@ -100,6 +100,11 @@ int main()
     Seed("gamewords", "stray-spaces", " ba nana \r\nzz9zz\r\n\r\nWORD x\r\nNOON 0\r\nAB 70000\n");
     Seed("gamewords", "no-line-end", "houses");
 
+    // Typing Practice's sentences and words.
+    Seed("typing", "sentences", "The quick brown fox jumps over the lazy dog.\r\nx\r\n\r\nA second sentence.\n");
+    Seed("typing", "words", "cat\r\ndog\r\nemu\r\nfox\r\ngnu\r\ncats\r\nscat\r\n");
+    Seed("typing", "few-distinct", "cat\r\ncat\r\ncat\r\ncat\r\ncat\r\nca t\r\n\r\n");
+
     // Move texts.
     Seed("movetext", "othello", "10 2 4");
     Seed("movetext", "five", "1 8 8");
