@@ -39,6 +39,7 @@ void CryptoquipLabel::mouseMoveEvent(QMouseEvent *) { emit hovered(); }
 frmCryptoquip::frmCryptoquip()
 {
     setWindowTitle("Cryptoquip Help");
+    SetHelpTopic("WordF");
     SetClientSizeTwips(WindowWidth, WindowHeight);
     SetBackColor(vbWhite);
     setMouseTracking(true);

@@ -248,6 +248,11 @@ void frmTyping::StartLetters()
         ShowMessage(EmptySetText(), mbOK);
         return;
     }
+    // A round left by closing the window keeps only its first label too.
+    while (fallingLabels_.size() > 1) {
+        delete fallingLabels_.back();
+        fallingLabels_.pop_back();
+    }
     rain_.emplace(PracticeCharacters(sets), Tw(width()), Tw(height()));
     // The first label stays from the last round, hidden, with its caption.
     if (!fallingLabels_.empty())
