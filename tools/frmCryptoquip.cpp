@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace {
 constexpr double AreaWidth = 5520, CodeAreaEnd = 8520, WindowWidth = 12000, WindowHeight = 6000;
 constexpr double CharWidth = 210, LineStep = 660, RowStep = 360;
@@ -41,6 +43,7 @@ frmCryptoquip::frmCryptoquip()
     setWindowTitle("Cryptoquip Help");
     SetHelpTopic("WordF");
     SetClientSizeTwips(WindowWidth, WindowHeight);
+    height_ = WindowHeight;
     SetBackColor(vbWhite);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -57,7 +60,6 @@ frmCryptoquip::frmCryptoquip()
     }
 
     messageArea_ = new QWidget(this);
-    messageArea_->setGeometry(PxRect(0, 0, AreaWidth, WindowHeight - 1200));
     messageArea_->setAttribute(Qt::WA_TransparentForMouseEvents);
     messageArea_->lower();
 
@@ -92,7 +94,6 @@ frmCryptoquip::frmCryptoquip()
     }
 
     suggestionScroll_ = new QScrollArea(this);
-    suggestionScroll_->setGeometry(PxRect(CodeAreaEnd + 60, 600, WindowWidth - CodeAreaEnd - 120, WindowHeight - 1320));
     suggestionScroll_->setFrameShape(QFrame::NoFrame);
     suggestionScroll_->setStyleSheet("background: white;");
     suggestionArea_ = new QWidget;
@@ -100,13 +101,25 @@ frmCryptoquip::frmCryptoquip()
     suggestionScroll_->setWidget(suggestionArea_);
 
     lblGreen_ = new QLabel("A green letter means the code letter is the same as the real letter", this);
-    lblGreen_->setGeometry(PxRect(240, WindowHeight - 660, WindowWidth - 480, 300));
     Colour(lblGreen_, Green & 0x00A000);
     lblOrange_ = new QLabel("An orange letter means the same letter has been used more than once", this);
-    lblOrange_->setGeometry(PxRect(240, WindowHeight - 360, WindowWidth - 480, 300));
     Colour(lblOrange_, Orange);
     lblGreen_->hide();
     lblOrange_->hide();
+    FitHeight(WindowHeight);
+}
+
+void frmCryptoquip::FitHeight(double height)
+{
+    // A long message takes more lines than the usual window holds: the
+    // window grows to show every line, and the notes stay below them.
+    height_ = height;
+    SetClientSizeTwips(WindowWidth, height);
+    messageArea_->setGeometry(PxRect(0, 0, AreaWidth, height - 1200));
+    suggestionScroll_->setGeometry(PxRect(CodeAreaEnd + 60, 600, WindowWidth - CodeAreaEnd - 120, height - 1320));
+    lblGreen_->setGeometry(PxRect(240, height - 660, WindowWidth - 480, 300));
+    lblOrange_->setGeometry(PxRect(240, height - 360, WindowWidth - 480, 300));
+    update();
 }
 
 void frmCryptoquip::SetUpForm()
@@ -138,6 +151,7 @@ void frmCryptoquip::LayOutMessage()
     codeLabels_.clear();
     decodedLabels_.clear();
     const QStringList lines = CryptoquipLines(message_);
+    FitHeight(std::max(WindowHeight, 720 + LineStep * lines.size() + 1200));
     const QFont font = VbFont("Courier New", 9.75, true);
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const QString &line = lines[k];
@@ -256,5 +270,5 @@ void frmCryptoquip::paintEvent(QPaintEvent *e)
     QPainter p(this);
     p.setPen(QPen(Qt::black, 1));
     for (double x : {AreaWidth, CodeAreaEnd})
-        p.drawLine(Px(x), Px(120), Px(x), Px(WindowHeight - 720));
+        p.drawLine(Px(x), Px(120), Px(x), Px(height_ - 720));
 }

@@ -55,6 +55,7 @@ protected:
 
 private:
     void LayOutMessage();
+    void FitHeight(double height);
     void UpdateDisplay();
     void BuildSuggestions();
     void Select(int i, bool lock);
@@ -73,4 +74,5 @@ private:
     QWidget *suggestionArea_;
     QLabel *lblGreen_, *lblOrange_;
     QFrame *shpHighlight_;
+    double height_ = 0;
 };

@@ -174,6 +174,14 @@ TEST_F(WordToolsWindow, CryptoquipKeysColoursAndSuggestions)
     EXPECT_EQ(w.PlainLetter('B' - 'A').palette().color(QPalette::WindowText), VbColor(0x0060FF));
     EXPECT_EQ(w.PlainLetter('X' - 'A').palette().color(QPalette::WindowText), VbColor(0x0060FF));
 
+    // A long message: the window grows to show every line.
+    message_ = QString("ABCDE FGHIJ KLMNO PQRST ").repeated(12);
+    w.SetUpForm();
+    const int lines = static_cast<int>(CryptoquipLines(w.Message()).size());
+    ASSERT_GT(lines, 10);
+    EXPECT_EQ(w.DecodedLine(lines - 1), "_____ _____ _____ _____");
+    EXPECT_GE(w.height(), Px(720 + 660 * (lines - 1) + 300 + 285));
+
     // Cancel at the prompt closes the window.
     message_ = "cancel";
     w.SetUpForm();
