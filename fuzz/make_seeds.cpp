@@ -105,6 +105,11 @@ int main()
     Seed("letterpics", "shipped", "apple\r\nbaseball\r\ncat\r\ncake\r\nice cream\r\nxylophone\r\n");
     Seed("letterpics", "blanks-and-spaces", "  apple \r\n\r\n\t\r\nQuarters\nzebra");
 
+    // Typing Practice's sentences and words.
+    Seed("typing", "sentences", "The quick brown fox jumps over the lazy dog.\r\nx\r\n\r\nA second sentence.\n");
+    Seed("typing", "words", "cat\r\ndog\r\nemu\r\nfox\r\ngnu\r\ncats\r\nscat\r\n");
+    Seed("typing", "few-distinct", "cat\r\ncat\r\ncat\r\ncat\r\ncat\r\nca t\r\n\r\n");
+
     // Move texts.
     Seed("movetext", "othello", "10 2 4");
     Seed("movetext", "five", "1 8 8");

@@ -59,11 +59,13 @@ int BagelsScrollRange(int n)
     return excess > 0 ? excess : 0;
 }
 
-std::vector<QString> ParseHangmanWords(const QByteArray &bytes)
+std::vector<QString> ParseHangmanWords(const QByteArray &bytes) { return ParseWordFileLines(bytes, HangmanTableSize); }
+
+std::vector<QString> ParseWordFileLines(const QByteArray &bytes, std::size_t maxLines)
 {
     std::vector<QString> table;
     const QList<QByteArray> lines = bytes.split('\n');
-    for (qsizetype i = 0; i < lines.size() && table.size() < HangmanTableSize; ++i) {
+    for (qsizetype i = 0; i < lines.size() && table.size() < maxLines; ++i) {
         if (i == lines.size() - 1 && lines[i].isEmpty())
             break; // the line end of the last line
         QString entry = QString::fromLatin1(lines[i]);

@@ -41,8 +41,10 @@ constexpr int HangmanDrawRange = 560;   // the draw picks entries 0 to 559
 constexpr int HangmanFirstLength = 5, HangmanLastLength = 18;
 constexpr int HangmanMaxMisses = 11;
 
-// The word file's lines, one entry each, without CR, LF or spaces; at most
-// the first 561 lines.
+// A word file's lines (Typewrds.txt, shared with Typing Practice), one
+// entry each, without CR, LF or spaces; at most the first `maxLines`.
+std::vector<QString> ParseWordFileLines(const QByteArray &bytes, std::size_t maxLines);
+// The first 561 lines, the ones Hangman reads.
 std::vector<QString> ParseHangmanWords(const QByteArray &bytes);
 // An entry the draw can take for a length: within the drawn range, that
 // many characters, letters only.

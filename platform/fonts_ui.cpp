@@ -42,6 +42,7 @@ QString SymbolGlyph(const QString &symbolFont, int code)
         {{"Wingdings", 'u'}, U'\u25C6'},   // filled diamond
         {{"Wingdings", 0xAB}, U'\u2605'},  // star
         {{"Wingdings", 0xFC}, U'\u2714'},  // check mark
+        {{"Wingdings", 0xF0}, U'\u21E8'},  // white arrow to the right
         {{"Wingdings", 0xFB}, U'\u2716'},  // cross
         {{"Wingdings", 240}, U'\u21E8'},   // white right arrow
         {{"Wingdings", 239}, U'\u21E6'},   // white left arrow

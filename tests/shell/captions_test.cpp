@@ -71,6 +71,10 @@
 #include "tools/frmSlideShow.h"
 #include "tools/frmStereogram.h"
 #include "tools/frmStereogramZoom.h"
+#include "tools/frmCryptoquip.h"
+#include "tools/frmSearchResults.h"
+#include "tools/frmTyping.h"
+#include "tools/frmWordFinder.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -489,6 +493,27 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
          }},
         {"Stereograms", The<frmStereogram>(), [] { TheWindow<frmStereogram>().SetUpForm(); }},
         {"Stereogram Zoom", The<frmStereogramZoom>(), [] { TheWindow<frmStereogramZoom>().SetUpForm(8); }},
+        {"Word Finder", The<frmWordFinder>(), [] { TheWindow<frmWordFinder>().SetUpForm(); }},
+        {"Word Search Results", The<frmSearchResults>(),
+         [] { TheWindow<frmSearchResults>().ShowResults(2, "abracadabra\r\nxylophone\r\n"); }},
+        {"Cryptoquip Help", The<frmCryptoquip>(), [] { TheWindow<frmCryptoquip>().SetUpForm(); }},
+        {"Typing Practice", The<frmTyping>(), [] { TheWindow<frmTyping>().TypingPractice(); }},
+        {"Typing Practice, letters", The<frmTyping>(),
+         [] {
+             TheWindow<frmTyping>().TypingPractice();
+             TheWindow<frmTyping>().Button("Practice Letters").click();
+         }},
+        {"Typing Practice, sentences", The<frmTyping>(),
+         [] {
+             ShipContent({"Sentence.txt"});
+             TheWindow<frmTyping>().TypingPractice();
+             TheWindow<frmTyping>().Button("Practice Sentences").click();
+         }},
+        {"Typing Practice, WPM", The<frmTyping>(),
+         [] {
+             TheWindow<frmTyping>().TypingPractice();
+             TheWindow<frmTyping>().Button("Find Your WPM").click();
+         }},
         // Special occasions
         {"Celebrations", The<frmOccasions>(),
          [] { TheWindow<frmOccasions>().ShowMajorCelebration("Happy Anniversary to Bob and Ann!", "Script MT Bold"); }},
