@@ -6,6 +6,7 @@
 #include "platform/random.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -83,6 +84,35 @@ BENCHMARK_CAPTURE(ChooseMove, Mancala_Ponderer_654321, Fixture{108, 6, -1})->Uni
 // Divovo Zirarud, Meditator.
 BENCHMARK_CAPTURE(ChooseMove, DivovoZirarud_Meditator_opening, Fixture{113, 8, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChooseMove, DivovoZirarud_Meditator_middle, Fixture{113, 8, 6})->Unit(benchmark::kMillisecond);
+
+// Chess: positions after every sequence of D moves from the start, through
+// the engine's own generator (perft 5 is 4,865,609).
+std::uint64_t Perft(const GamePosition &pos, int depth)
+{
+    auto list = std::make_unique<MoveList>();
+    GenerateMoves(pos, pos.SideToMove, *list);
+    if (depth == 1)
+        return static_cast<std::uint64_t>(list->MoveCount);
+    std::uint64_t total = 0;
+    for (int i = 0; i < list->MoveCount; ++i) {
+        GamePosition child = pos;
+        ApplyMove(child, list->Moves[i]);
+        total += Perft(child, depth - 1);
+    }
+    return total;
+}
+
+void ChessPerft(benchmark::State &state)
+{
+    CurrentGame = 101;
+    GamePosition start;
+    RulesFor(101)->NewGame(start);
+    std::uint64_t nodes = 0;
+    for (auto _ : state)
+        nodes = Perft(start, static_cast<int>(state.range(0)));
+    state.counters["positions"] = double(nodes);
+}
+BENCHMARK(ChessPerft)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

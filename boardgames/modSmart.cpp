@@ -302,6 +302,8 @@ const GameRules *ConnectFourRules();
 const GameRules *MancalaRules();
 const GameRules *RodentRoundupRules();
 const GameRules *QuatroRules();
+const GameRules *ChessRules();
+const GameRules *SuicideChessRules();
 
 const GameRules *RulesFor(int game)
 {
@@ -309,6 +311,7 @@ const GameRules *RulesFor(int game)
     if (auto it = plugged.find(game); it != plugged.end())
         return it->second;
     switch (game) {
+    case 101: return ChessRules();
     case 102: return CheckersRules();
     case 103: return OthelloRules();
     case 104: return ConnectFourRules();
@@ -316,6 +319,7 @@ const GameRules *RulesFor(int game)
     case 113: return RodentRoundupRules();
     case 114: return QuatroRules();
     case 105: return FiveInARowRules();
+    case 106: return SuicideChessRules();
     case 116: return TicTacToe3DRules();
     case 117: return TicTacToeRules();
     default: return nullptr;

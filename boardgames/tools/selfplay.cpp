@@ -24,9 +24,9 @@ int Usage(const char *problem = nullptr)
     std::fprintf(stderr,
                  "usage: quillory-selfplay GAME FIRSTKIND SECONDKIND [--seed N] [--max-moves N]\n"
                  "                         [--first-side 1|2] [--list-moves]\n"
-                 "  GAME: a game number or its name: 102 Checkers, 103 Othello, 104 Connect Four,\n"
-                 "        105 Tic Tac Toc Tuc Toe, 108 Mancala, 113 Divovo Zirarud, 114 Quatro,\n"
-                 "        116 3-D Tic Tac Toe, 117 Tic Tac Toe\n"
+                 "  GAME: a game number or its name: 101 Chess, 102 Checkers, 103 Othello,\n"
+                 "        104 Connect Four, 105 Tic Tac Toc Tuc Toe, 106 Suicide Chess, 108 Mancala,\n"
+                 "        113 Divovo Zirarud, 114 Quatro, 116 3-D Tic Tac Toe, 117 Tic Tac Toe\n"
                  "  kinds: 1 Random, 2 Generous, 3 Gentleman, 4 Quick, 5 Thinker, 6 Ponderer,\n"
                  "         7 Deep Ponderer, 8 Meditator, 9 Master\n"
                  "  --first-side 2: the second side starts (Divovo Zirarud only)\n"

@@ -37,7 +37,7 @@ TEST(SelfPlay, RecordedGamesReplayExactly)
 
 TEST(SelfPlay, EveryAnswerIsLegalAndTheCapHolds)
 {
-    for (int game : {117, 116, 105, 103, 102, 104, 108, 113, 114}) {
+    for (int game : {117, 116, 105, 103, 102, 104, 108, 113, 114, 101, 106}) {
         SeedRandom(5);
         const SelfPlayResult r = PlaySelfGame(game, 1, 4, 1000);
         EXPECT_FALSE(r.endMessage.isEmpty()) << game;
@@ -69,7 +69,9 @@ TEST(SelfPlay, EveryAnswerIsLegalAndTheCapHolds)
     EXPECT_TRUE(capped.endMessage.isEmpty());
     EXPECT_EQ(BoardGameNumberFromText("Othello"), 103);
     EXPECT_EQ(BoardGameNumberFromText("3-d tic tac toe"), 116);
-    EXPECT_EQ(BoardGameNumberFromText("101"), 0); // no rules yet
+    EXPECT_EQ(BoardGameNumberFromText("101"), 101);
+    EXPECT_EQ(BoardGameNumberFromText("suicide chess"), 106);
+    EXPECT_EQ(BoardGameNumberFromText("107"), 0); // no rules yet
     EXPECT_EQ(BoardGameNumberFromText("divovo zirarud"), 113);
     EXPECT_EQ(BoardGameNumberFromText("Connect Four"), 104);
 }

@@ -1,0 +1,541 @@
+#include "boardgames/chess.h"
+
+#include "boardgames/linegames.h"
+
+#include <QStringList>
+#include <cstdlib>
+
+namespace {
+
+// The quiet-ply count lives in a cell below the board, which no rule reads.
+constexpr int kQuietCell = 9 * BoardStride;
+constexpr int kSet = -1; // a set castling flag
+
+constexpr int kKnightX[8] = {2, 1, -1, -2, -2, -1, 1, 2};
+constexpr int kKnightY[8] = {1, 2, 2, 1, -1, -2, -2, -1};
+constexpr int kBishopDirs[4] = {1, 3, 5, 7};
+constexpr int kRookDirs[4] = {0, 2, 4, 6};
+constexpr int kQueenDirs[8] = {4, 5, 6, 7, 0, 1, 2, 3};
+
+int Opponent(int side) { return side == ChessWhite ? ChessBlack : side == ChessBlack ? ChessWhite : 0; }
+// The piece of a kind (1 pawn .. 6 king) for a side.
+int PieceOf(int side, int kind) { return (side == ChessWhite ? 10 : 20) + kind; }
+int KindOf(int piece) { return piece % 10; }
+
+void Add(MoveList &list, int fc, int fr, int tc, int tr, int promotion = 0)
+{
+    AddMove(list, {fc, fr, tc, tr, promotion});
+}
+
+void AddPawnMove(MoveList &list, int side, bool suicide, int fc, int fr, int tc, int tr)
+{
+    const int lastRow = side == ChessWhite ? 0 : 7;
+    if (suicide && tr == lastRow) {
+        for (int kind : {5, 4, 3, 2})
+            Add(list, fc, fr, tc, tr, PieceOf(side, kind));
+    } else {
+        Add(list, fc, fr, tc, tr);
+    }
+}
+
+void PawnMoves(const GamePosition &pos, int side, bool suicide, int c, int r, MoveList &list)
+{
+    const int forward = side == ChessWhite ? -1 : 1;
+    const int startRow = side == ChessWhite ? 6 : 1;
+    const int passantRow = side == ChessWhite ? 3 : 4;
+    const int other = Opponent(side);
+    if (CellAt(pos, c, r + forward) == 0) {
+        AddPawnMove(list, side, suicide, c, r, c, r + forward);
+        if (r == startRow && CellAt(pos, c, r + 2 * forward) == 0)
+            Add(list, c, r, c, r + 2 * forward);
+    }
+    for (int dc : {-1, 1})
+        if (PieceSide(CellAt(pos, c + dc, r + forward)) == other)
+            AddPawnMove(list, side, suicide, c, r, c + dc, r + forward);
+    if (r == passantRow && std::abs(c - pos.EnPassantColumn) == 1 && CellAt(pos, pos.EnPassantColumn, r + forward) == 0)
+        Add(list, c, r, pos.EnPassantColumn, r + forward);
+}
+
+void SlideMoves(const GamePosition &pos, int side, int c, int r, const int *dirs, int count, MoveList &list)
+{
+    for (int i = 0; i < count; ++i) {
+        const int d = dirs[i];
+        for (int tc = c + kDirX[d], tr = r + kDirY[d];; tc += kDirX[d], tr += kDirY[d]) {
+            const int cell = CellAt(pos, tc, tr);
+            if (cell == 0) {
+                Add(list, c, r, tc, tr);
+                continue;
+            }
+            if (PieceSide(cell) == Opponent(side))
+                Add(list, c, r, tc, tr);
+            break;
+        }
+    }
+}
+
+void KingMoves(const GamePosition &pos, int side, int c, int r, MoveList &list)
+{
+    for (int d = 0; d < 8; ++d) {
+        const int tc = c + kDirX[d], tr = r + kDirY[d];
+        const int cell = CellAt(pos, tc, tr);
+        if (cell == 0 || PieceSide(cell) == Opponent(side))
+            Add(list, c, r, tc, tr);
+    }
+    const int home = side == ChessWhite ? 7 : 0;
+    const int rook = PieceOf(side, 4);
+    const bool kingMoved = side == ChessWhite ? pos.WhiteKingMoved : pos.BlackKingMoved;
+    const bool rook7Moved = side == ChessWhite ? pos.WhiteRook7Moved : pos.BlackRook7Moved;
+    const bool rook0Moved = side == ChessWhite ? pos.WhiteRook0Moved : pos.BlackRook0Moved;
+    if (c != 4 || r != home || kingMoved)
+        return;
+    const bool inCheck = SquareAttacked(pos, 4, home, side);
+    if (inCheck)
+        return;
+    if (!rook7Moved && pos.At(5, home) == 0 && pos.At(6, home) == 0 && pos.At(7, home) == rook
+        && !SquareAttacked(pos, 5, home, side))
+        Add(list, 4, home, 6, home);
+    if (!rook0Moved && pos.At(3, home) == 0 && pos.At(2, home) == 0 && pos.At(1, home) == 0 && pos.At(0, home) == rook
+        && !SquareAttacked(pos, 3, home, side))
+        Add(list, 4, home, 2, home);
+}
+
+bool HasPieces(const GamePosition &pos, int side)
+{
+    for (int r = 0; r <= 7; ++r)
+        for (int c = 0; c <= 7; ++c)
+            if (PieceSide(pos.At(c, r)) == side)
+                return true;
+    return false;
+}
+
+// Lone kings, or a king with one bishop or knight against a lone king.
+bool TooFewToMate(const GamePosition &pos)
+{
+    int minors = 0;
+    for (int r = 0; r <= 7; ++r)
+        for (int c = 0; c <= 7; ++c) {
+            const int piece = pos.At(c, r);
+            if (piece == 0)
+                continue;
+            const int kind = KindOf(piece);
+            if (kind == 6)
+                continue;
+            if (kind != 2 && kind != 3)
+                return false;
+            ++minors;
+        }
+    return minors <= 1;
+}
+
+class ChessRulesImpl final : public GameRules
+{
+public:
+    explicit ChessRulesImpl(bool suicide) : suicide_(suicide) {}
+
+    void GenerateMoves(const GamePosition &pos, int side, MoveList &list) const override
+    {
+        list.MoveCount = 0;
+        if (suicide_ && SuicideGameOver(pos) != 0)
+            return;
+        MoveList pseudo;
+        PseudoMoves(pos, side, suicide_, pseudo);
+        if (suicide_) {
+            bool capture = false;
+            for (int i = 0; i < pseudo.MoveCount && !capture; ++i)
+                capture = pos.At(pseudo.Moves[i].Word(3), pseudo.Moves[i].Word(4)) != 0;
+            for (int i = 0; i < pseudo.MoveCount; ++i)
+                if (!capture || pos.At(pseudo.Moves[i].Word(3), pseudo.Moves[i].Word(4)) != 0)
+                    AddMove(list, pseudo.Moves[i]);
+            return;
+        }
+        for (int i = 0; i < pseudo.MoveCount; ++i) {
+            GamePosition copy = pos;
+            PlayChessMove(copy, pseudo.Moves[i], false);
+            if (!KingAttacked(copy, side))
+                AddMove(list, pseudo.Moves[i]);
+        }
+    }
+    void PlayMove(GamePosition &pos, const Move &move) const override { PlayChessMove(pos, move, suicide_); }
+    Score EvaluatePosition(const GamePosition &pos, int side) const override
+    {
+        const int winner = suicide_ ? SuicideGameOver(pos) : ChessGameOver(pos);
+        if (winner != 0)
+            return winner == side ? WinScore : -WinScore;
+        Score total = 0;
+        for (int r = 0; r <= 7; ++r)
+            for (int c = 0; c <= 7; ++c) {
+                const int piece = pos.At(c, r);
+                if (piece == 0)
+                    continue;
+                total += 1000 * PieceValue(piece, suicide_);
+                if (suicide_)
+                    continue;
+                if (piece == WhitePawn)
+                    total += 480 - 80 * r;
+                else if (piece == BlackPawn)
+                    total += 80 - 80 * r;
+                total += 3 * CentreWeight(piece) * CentreTable(r, c);
+            }
+        if (suicide_)
+            total = -total;
+        if (side == ChessBlack)
+            total = -total;
+        return total + 8 * (MoveCount(pos, side) - MoveCount(pos, Opponent(side)));
+    }
+    bool HasWon(const GamePosition &pos, int side) const override
+    {
+        return (suicide_ ? SuicideGameOver(pos) : ChessGameOver(pos)) == side;
+    }
+    int OpponentOf(int side) const override { return Opponent(side); }
+    int FirstSide() const override { return ChessWhite; }
+    int SecondSide() const override { return ChessBlack; }
+    void NewGame(GamePosition &pos) const override { NewChessGame(pos); }
+    // The side to move is the mover's opponent.
+    QString GameEndMessage(const GamePosition &pos) const override
+    {
+        const int toMove = pos.SideToMove;
+        if (suicide_) {
+            const int winner = SuicideGameOver(pos);
+            if (winner != 0)
+                return winner == ChessWhite ? QStringLiteral("White wins!") : QStringLiteral("Black wins!");
+        } else if (MoveCount(pos, toMove) == 0) {
+            if (!KingAttacked(pos, toMove))
+                return QStringLiteral("Stalemate.  Tie game!");
+            return toMove == ChessBlack ? QStringLiteral("Checkmate.  White wins!") : QStringLiteral("Checkmate.  Black wins!");
+        } else if (TooFewToMate(pos)) {
+            return QStringLiteral("Not enough pieces to checkmate.  Tie game!");
+        }
+        if (ChessQuietPlies(pos) >= ChessQuietLimit)
+            return QStringLiteral("Fifty moves without a capture or a pawn move.  Tie game!");
+        if (suicide_ && MoveCount(pos, ChessWhite) == 0 && MoveCount(pos, ChessBlack) == 0)
+            return QStringLiteral("Neither side can move.  Tie game!");
+        return QString();
+    }
+
+private:
+    int MoveCount(const GamePosition &pos, int side) const
+    {
+        MoveList list;
+        GenerateMoves(pos, side, list);
+        return list.MoveCount;
+    }
+    bool suicide_;
+};
+
+} // namespace
+
+int PieceSide(int piece)
+{
+    if (piece >= WhitePawn && piece <= WhiteKing)
+        return ChessWhite;
+    if (piece >= BlackPawn && piece <= BlackKing)
+        return ChessBlack;
+    return piece == -1 ? -1 : 0;
+}
+
+int PieceValue(int piece, bool suicide)
+{
+    static const int values[7] = {0, 1, 3, 3, 5, 9, 100};
+    const int side = PieceSide(piece);
+    if (side != ChessWhite && side != ChessBlack)
+        return 0;
+    const int kind = KindOf(piece);
+    const int value = kind == 6 && suicide ? 4 : values[kind];
+    return side == ChessWhite ? value : -value;
+}
+
+int CentreWeight(int piece)
+{
+    static const int weights[7] = {0, 10, 8, 5, 0, 0, 0};
+    const int side = PieceSide(piece);
+    if (side != ChessWhite && side != ChessBlack)
+        return 0;
+    const int weight = weights[KindOf(piece)];
+    return side == ChessWhite ? weight : -weight;
+}
+
+int CentreTable(int row, int column)
+{
+    static const int table[4][8] = {{0, 0, 1, 2, 2, 1, 0, 0},
+                                    {0, 1, 2, 3, 3, 2, 1, 0},
+                                    {1, 2, 4, 5, 5, 4, 2, 1},
+                                    {2, 3, 5, 10, 10, 5, 3, 2}};
+    if (row < 0 || row > 7 || column < 0 || column > 7)
+        return 0;
+    return table[row <= 3 ? row : 7 - row][column];
+}
+
+void PseudoMoves(const GamePosition &pos, int side, bool suicide, MoveList &list)
+{
+    list.MoveCount = 0;
+    for (int c = 0; c <= 7; ++c)
+        for (int r = 0; r <= 7; ++r) {
+            const int piece = pos.At(c, r);
+            if (PieceSide(piece) != side)
+                continue;
+            switch (KindOf(piece)) {
+            case 1: PawnMoves(pos, side, suicide, c, r, list); break;
+            case 2:
+                for (int k = 0; k < 8; ++k) {
+                    const int tc = c + kKnightX[k], tr = r + kKnightY[k];
+                    const int cell = CellAt(pos, tc, tr);
+                    if (cell == 0 || PieceSide(cell) == Opponent(side))
+                        Add(list, c, r, tc, tr);
+                }
+                break;
+            case 3: SlideMoves(pos, side, c, r, kBishopDirs, 4, list); break;
+            case 4: SlideMoves(pos, side, c, r, kRookDirs, 4, list); break;
+            case 5: SlideMoves(pos, side, c, r, kQueenDirs, 8, list); break;
+            case 6: KingMoves(pos, side, c, r, list); break;
+            default: break;
+            }
+        }
+}
+
+bool SquareAttacked(const GamePosition &pos, int column, int row, int side)
+{
+    const int other = Opponent(side);
+    if (other == 0)
+        return false;
+    // An opposing pawn captures towards its own forward direction.
+    const int pawnRow = other == ChessWhite ? row + 1 : row - 1;
+    for (int dc : {-1, 1})
+        if (CellAt(pos, column + dc, pawnRow) == PieceOf(other, 1))
+            return true;
+    for (int k = 0; k < 8; ++k)
+        if (CellAt(pos, column + kKnightX[k], row + kKnightY[k]) == PieceOf(other, 2))
+            return true;
+    for (int d = 0; d < 8; ++d) {
+        const bool diagonal = d % 2 == 1;
+        if (CellAt(pos, column + kDirX[d], row + kDirY[d]) == PieceOf(other, 6))
+            return true;
+        for (int c = column + kDirX[d], r = row + kDirY[d];; c += kDirX[d], r += kDirY[d]) {
+            const int cell = CellAt(pos, c, r);
+            if (cell == 0)
+                continue;
+            if (PieceSide(cell) == other) {
+                const int kind = KindOf(cell);
+                if (kind == 5 || kind == (diagonal ? 3 : 4))
+                    return true;
+            }
+            break;
+        }
+    }
+    return false;
+}
+
+bool KingAttacked(const GamePosition &pos, int side)
+{
+    const int king = PieceOf(side, 6);
+    for (int c = 0; c <= 7; ++c)
+        for (int r = 0; r <= 7; ++r)
+            if (pos.At(c, r) == king)
+                return SquareAttacked(pos, c, r, side);
+    return false;
+}
+
+void PlayChessMove(GamePosition &pos, const Move &move, bool suicide)
+{
+    if (move.Count < 4)
+        return;
+    const int fc = move.Word(1), fr = move.Word(2), tc = move.Word(3), tr = move.Word(4);
+    for (int v : {fc, fr, tc, tr})
+        if (v < 0 || v > 7)
+            return; // not a move on the board
+    const int piece = pos.At(fc, fr);
+    const int side = PieceSide(piece);
+    if (side != ChessWhite && side != ChessBlack)
+        return;
+    const bool capture = pos.At(tc, tr) != 0;
+    const int kind = KindOf(piece);
+    const bool white = side == ChessWhite;
+    pos.At(tc, tr) = static_cast<std::int16_t>(piece);
+    pos.At(fc, fr) = 0;
+    pos.EnPassantColumn = kind == 1 && std::abs(tr - fr) == 2 ? fc : -2;
+    if (kind == 6)
+        (white ? pos.WhiteKingMoved : pos.BlackKingMoved) = kSet;
+    if (kind == 4 && fc == 7)
+        (white ? pos.WhiteRook7Moved : pos.BlackRook7Moved) = kSet;
+    if (kind == 4 && fc == 0)
+        (white ? pos.WhiteRook0Moved : pos.BlackRook0Moved) = kSet;
+    // A piece landing on a corner has taken (or stands where) that rook was.
+    if (tr == 7 && tc == 7)
+        pos.WhiteRook7Moved = kSet;
+    if (tr == 7 && tc == 0)
+        pos.WhiteRook0Moved = kSet;
+    if (tr == 0 && tc == 7)
+        pos.BlackRook7Moved = kSet;
+    if (tr == 0 && tc == 0)
+        pos.BlackRook0Moved = kSet;
+    if (kind == 6 && std::abs(tc - fc) == 2) {
+        const int rookFrom = tc > fc ? 7 : 0, rookTo = tc > fc ? 5 : 3;
+        pos.At(rookTo, tr) = pos.At(rookFrom, tr);
+        pos.At(rookFrom, tr) = 0;
+        if (rookFrom == 7)
+            (white ? pos.WhiteRook7Moved : pos.BlackRook7Moved) = kSet;
+        else
+            (white ? pos.WhiteRook0Moved : pos.BlackRook0Moved) = kSet;
+    }
+    if (kind == 1 && fc != tc && !capture)
+        pos.At(tc, fr) = 0; // en passant
+    if (kind == 1 && tr == (white ? 0 : 7)) {
+        const int chosen = move.Word(5);
+        // The chooser names a queen, rook, bishop or knight of the mover;
+        // anything else (Chess, or no choice made) is a queen.
+        const bool valid = suicide && PieceSide(chosen) == side && KindOf(chosen) >= 2 && KindOf(chosen) <= 5;
+        pos.At(tc, tr) = static_cast<std::int16_t>(valid ? chosen : PieceOf(side, 5));
+    }
+    SetChessQuietPlies(pos, capture || kind == 1 ? 0 : ChessQuietPlies(pos) + 1);
+}
+
+int ChessGameOver(const GamePosition &pos)
+{
+    int loser = 0;
+    if (KingAttacked(pos, ChessWhite))
+        loser = ChessWhite;
+    else if (KingAttacked(pos, ChessBlack))
+        loser = ChessBlack;
+    else
+        return 0;
+    MoveList list;
+    RulesFor(ChessGame)->GenerateMoves(pos, loser, list);
+    return list.MoveCount == 0 ? Opponent(loser) : 0;
+}
+
+int SuicideGameOver(const GamePosition &pos)
+{
+    if (!HasPieces(pos, ChessWhite))
+        return ChessWhite;
+    if (!HasPieces(pos, ChessBlack))
+        return ChessBlack;
+    return 0;
+}
+
+void NewChessGame(GamePosition &pos)
+{
+    pos = GamePosition();
+    static const int backRow[8] = {4, 2, 3, 5, 6, 3, 2, 4};
+    for (int c = 0; c <= 7; ++c) {
+        pos.At(c, 0) = static_cast<std::int16_t>(PieceOf(ChessBlack, backRow[c]));
+        pos.At(c, 1) = BlackPawn;
+        pos.At(c, 6) = WhitePawn;
+        pos.At(c, 7) = static_cast<std::int16_t>(PieceOf(ChessWhite, backRow[c]));
+    }
+    pos.EnPassantColumn = -2;
+    pos.SideToMove = ChessWhite;
+}
+
+int ChessQuietPlies(const GamePosition &pos) { return pos.Board[kQuietCell]; }
+void SetChessQuietPlies(GamePosition &pos, int plies)
+{
+    pos.Board[kQuietCell] = static_cast<std::int16_t>(plies > 30000 ? 30000 : plies);
+}
+
+bool ReadChessFen(const QString &text, GamePosition &pos, QString &error)
+{
+    const QStringList fields = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (fields.size() < 2 || fields.size() > 6) {
+        error = QStringLiteral("a position needs its rows and the side to move");
+        return false;
+    }
+    GamePosition p;
+    const QStringList rows = fields[0].split(QLatin1Char('/'));
+    if (rows.size() != 8) {
+        error = QStringLiteral("a position has 8 rows: %1").arg(fields[0]);
+        return false;
+    }
+    static const QString letters = QStringLiteral("pnbrqk");
+    for (int r = 0; r < 8; ++r) {
+        int c = 0;
+        for (QChar ch : rows[r]) {
+            if (ch >= QLatin1Char('1') && ch <= QLatin1Char('8')) {
+                c += ch.digitValue();
+            } else {
+                const int kind = letters.indexOf(ch.toLower()) + 1;
+                if (kind == 0 || c > 7) {
+                    error = QStringLiteral("bad row in the position: %1").arg(rows[r]);
+                    return false;
+                }
+                p.At(c++, r) = static_cast<std::int16_t>(PieceOf(ch.isUpper() ? ChessWhite : ChessBlack, kind));
+            }
+            if (c > 8) {
+                error = QStringLiteral("bad row in the position: %1").arg(rows[r]);
+                return false;
+            }
+        }
+        if (c != 8) {
+            error = QStringLiteral("bad row in the position: %1").arg(rows[r]);
+            return false;
+        }
+    }
+    if (fields[1] == QLatin1String("w"))
+        p.SideToMove = ChessWhite;
+    else if (fields[1] == QLatin1String("b"))
+        p.SideToMove = ChessBlack;
+    else {
+        error = QStringLiteral("the side to move is w or b: %1").arg(fields[1]);
+        return false;
+    }
+    const QString castling = fields.size() > 2 ? fields[2] : QStringLiteral("-");
+    if (castling != QLatin1String("-")) {
+        for (QChar ch : castling)
+            if (!QStringLiteral("KQkq").contains(ch)) {
+                error = QStringLiteral("bad castling rights: %1").arg(castling);
+                return false;
+            }
+    }
+    p.WhiteRook7Moved = castling.contains(QLatin1Char('K')) ? 0 : kSet;
+    p.WhiteRook0Moved = castling.contains(QLatin1Char('Q')) ? 0 : kSet;
+    p.BlackRook7Moved = castling.contains(QLatin1Char('k')) ? 0 : kSet;
+    p.BlackRook0Moved = castling.contains(QLatin1Char('q')) ? 0 : kSet;
+    p.EnPassantColumn = -2;
+    const QString passant = fields.size() > 3 ? fields[3] : QStringLiteral("-");
+    if (passant != QLatin1String("-")) {
+        if (passant.size() != 2 || passant[0] < QLatin1Char('a') || passant[0] > QLatin1Char('h')
+            || passant[1] != (p.SideToMove == ChessWhite ? QLatin1Char('6') : QLatin1Char('3'))) {
+            error = QStringLiteral("bad en-passant square: %1").arg(passant);
+            return false;
+        }
+        p.EnPassantColumn = passant[0].unicode() - 'a';
+    }
+    if (fields.size() > 4) {
+        bool ok = false;
+        const int clock = fields[4].toInt(&ok);
+        if (!ok || clock < 0) {
+            error = QStringLiteral("bad halfmove clock: %1").arg(fields[4]);
+            return false;
+        }
+        SetChessQuietPlies(p, clock);
+    }
+    if (fields.size() > 5) {
+        bool ok = false;
+        const int number = fields[5].toInt(&ok);
+        if (!ok || number < 1) {
+            error = QStringLiteral("bad move number: %1").arg(fields[5]);
+            return false;
+        }
+    }
+    pos = p;
+    return true;
+}
+
+QString ChessMoveMessage(const GamePosition &pos, bool suicide)
+{
+    if (suicide || !KingAttacked(pos, pos.SideToMove))
+        return QString();
+    MoveList list;
+    RulesFor(ChessGame)->GenerateMoves(pos, pos.SideToMove, list);
+    return list.MoveCount > 0 ? QStringLiteral("Check.") : QString();
+}
+
+const GameRules *ChessRules()
+{
+    static const ChessRulesImpl rules(false);
+    return &rules;
+}
+
+const GameRules *SuicideChessRules()
+{
+    static const ChessRulesImpl rules(true);
+    return &rules;
+}

@@ -1,0 +1,267 @@
+// Chess and Suicide Chess: the generator counted by perft through the
+// engine's own operations, castling, en passant, promotion, compulsory
+// captures and the end messages on small positions.
+#include "boardgames/chess.h"
+#include "boardgames/modSmart.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+GamePosition Fen(const char *fen)
+{
+    GamePosition p;
+    QString error;
+    EXPECT_TRUE(ReadChessFen(QString::fromLatin1(fen), p, error)) << fen << ": " << error.toStdString();
+    return p;
+}
+
+std::uint64_t Perft(const GamePosition &pos, int depth)
+{
+    if (depth == 0)
+        return 1;
+    auto list = std::make_unique<MoveList>();
+    GenerateMoves(pos, pos.SideToMove, *list);
+    if (depth == 1)
+        return static_cast<std::uint64_t>(list->MoveCount);
+    std::uint64_t total = 0;
+    for (int i = 0; i < list->MoveCount; ++i) {
+        GamePosition child = pos;
+        ApplyMove(child, list->Moves[i]);
+        total += Perft(child, depth - 1);
+    }
+    return total;
+}
+
+QStringList Moves(int game, const GamePosition &pos)
+{
+    CurrentGame = game;
+    MoveList list;
+    GenerateMoves(pos, pos.SideToMove, list);
+    QStringList out;
+    for (int i = 0; i < list.MoveCount; ++i)
+        out << MoveText(list.Moves[i]);
+    return out;
+}
+
+TEST(Chess, PerftMatchesPublishedCountsWhereNoPromotionIsReachable)
+{
+    struct Case {
+        const char *fen;
+        int depth;
+        std::uint64_t nodes;
+    };
+    const Case cases[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1, 20},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 2, 400},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 3, 8902},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 4, 197281},
+        // Castling both ways, en passant, pins, a bishop and queen battery.
+        {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 1, 48},
+        {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 2, 2039},
+        {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 3, 97862},
+        // Rook-and-pawn ending: en passant that would expose the king along the row.
+        {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 1, 14},
+        {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 2, 191},
+        {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 3, 2812},
+        {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 4, 43238},
+        // Kings and rooks only: castling through and out of attacks.
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", 1, 26},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", 2, 568},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", 3, 13744},
+    };
+    CurrentGame = ChessGame;
+    for (const Case &c : cases)
+        EXPECT_EQ(Perft(Fen(c.fen), c.depth), c.nodes) << c.fen << " depth " << c.depth;
+}
+
+TEST(Chess, StartMovesComeInGenerationOrder)
+{
+    GamePosition p;
+    RulesFor(ChessGame)->NewGame(p);
+    const QStringList moves = Moves(ChessGame, p);
+    ASSERT_EQ(moves.size(), 20);
+    // Squares by column, then row: the a-pawn, the b-pawn, then the knight's
+    // jumps in the order (-1, -2) before (1, -2).
+    EXPECT_EQ(moves.mid(0, 6), (QStringList{"0 6 0 5 0", "0 6 0 4 0", "1 6 1 5 0", "1 6 1 4 0", "1 7 0 5 0", "1 7 2 5 0"}));
+    for (const QString &m : moves)
+        EXPECT_EQ(MoveText(ParseMoveText(m)), m);
+}
+
+TEST(Chess, CastlingIsRefusedInCheckThroughAttackOrAfterAMove)
+{
+    struct Case {
+        const char *fen;
+        bool kingSide, queenSide;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", true, true},
+        {"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", false, false},       // both rooks have moved
+        {"4k3/8/8/8/8/8/8/R3K2R w K - 0 1", true, false},        // the column-0 rook has moved
+        {"4k3/8/8/8/4r3/8/8/R3K2R w KQ - 0 1", false, false},    // in check
+        {"4k3/8/8/8/5r2/8/8/R3K2R w KQ - 0 1", false, true},     // passes an attacked square
+        {"4k3/8/8/8/3r4/8/8/R3K2R w KQ - 0 1", true, false},
+        {"4k3/8/8/8/6r1/8/8/R3K2R w KQ - 0 1", false, true},     // lands on an attacked square
+        {"4k3/8/8/8/1r6/8/8/R3K2R w KQ - 0 1", true, true},      // only the rook crosses b1
+        {"4k3/8/8/8/8/8/8/RN2K1NR w KQ - 0 1", false, false},    // blocked
+    };
+    for (const Case &c : cases) {
+        const QStringList moves = Moves(ChessGame, Fen(c.fen));
+        EXPECT_EQ(moves.contains("4 7 6 7 0"), c.kingSide) << c.fen;
+        EXPECT_EQ(moves.contains("4 7 2 7 0"), c.queenSide) << c.fen;
+    }
+    // The king's move and a rook taken on its corner both cost the right.
+    CurrentGame = ChessGame;
+    GamePosition p = Fen("4k3/8/8/8/8/8/6b1/R3K2R b KQ - 0 1");
+    ApplyMove(p, QStringLiteral("6 6 7 7 0")); // the bishop takes the h1 rook
+    EXPECT_NE(p.WhiteRook7Moved, 0);
+    EXPECT_EQ(p.WhiteRook0Moved, 0);
+    p = Fen("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1");
+    ApplyMove(p, QStringLiteral("4 7 6 7 0"));
+    EXPECT_EQ(p.At(5, 7), WhiteRook);
+    EXPECT_EQ(p.At(7, 7), 0);
+    EXPECT_NE(p.WhiteKingMoved, 0);
+}
+
+TEST(Chess, EnPassantOnlyRightAfterTheDoubleStep)
+{
+    CurrentGame = ChessGame;
+    GamePosition p = Fen("4k3/3p4/8/4P3/8/8/8/4K3 b - - 0 1");
+    ApplyMove(p, QStringLiteral("3 1 3 3 0"));
+    EXPECT_EQ(p.EnPassantColumn, 3);
+    ASSERT_TRUE(Moves(ChessGame, p).contains("4 3 3 2 0"));
+    GamePosition taken = p;
+    ApplyMove(taken, QStringLiteral("4 3 3 2 0"));
+    EXPECT_EQ(taken.At(3, 3), 0);
+    EXPECT_EQ(taken.At(3, 2), WhitePawn);
+    // One waiting move each and the chance is gone.
+    ApplyMove(p, QStringLiteral("4 7 3 7 0"));
+    ApplyMove(p, QStringLiteral("4 0 3 0 0"));
+    EXPECT_FALSE(Moves(ChessGame, p).contains("4 3 3 2 0"));
+}
+
+TEST(Chess, PawnsPromoteToAQueenOnly)
+{
+    CurrentGame = ChessGame;
+    GamePosition p = Fen("7k/P7/8/8/8/8/8/4K3 w - - 0 1");
+    const QStringList moves = Moves(ChessGame, p);
+    EXPECT_EQ(moves.filter(QRegularExpression("^0 1 ")), QStringList{"0 1 0 0 0"});
+    ApplyMove(p, QStringLiteral("0 1 0 0 0"));
+    EXPECT_EQ(p.At(0, 0), WhiteQueen);
+}
+
+TEST(Chess, EndMessages)
+{
+    struct Case {
+        const char *fen;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"R5k1/5ppp/8/8/8/8/8/4K3 b - - 0 1", "Checkmate.  White wins!"},
+        {"4k3/8/8/8/8/8/5PPP/3r2K1 w - - 0 1", "Checkmate.  Black wins!"},
+        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "Stalemate.  Tie game!"},
+        {"7k/8/8/8/8/8/8/K7 w - - 0 1", "Not enough pieces to checkmate.  Tie game!"},
+        {"7k/8/8/8/8/8/8/KN6 b - - 0 1", "Not enough pieces to checkmate.  Tie game!"},
+        {"7k/8/8/8/8/8/8/KB6 w - - 0 1", "Not enough pieces to checkmate.  Tie game!"},
+        {"7k/8/8/8/8/8/8/KNN5 w - - 0 1", ""},
+        {"7k/8/8/8/8/8/8/KR6 w - - 99 1", ""},
+        {"7k/8/8/8/8/8/8/KR6 w - - 100 1", "Fifty moves without a capture or a pawn move.  Tie game!"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RulesFor(ChessGame)->GameEndMessage(Fen(c.fen)), QString::fromLatin1(c.message)) << c.fen;
+    EXPECT_EQ(ChessMoveMessage(Fen("4k3/8/8/8/8/8/4R3/4K3 b - - 0 1"), false), "Check.");
+    EXPECT_EQ(ChessMoveMessage(Fen("4k3/8/8/8/8/8/3R4/4K3 b - - 0 1"), false), "");
+    // The checkmate is a win for the engine too.
+    GamePosition mate = Fen("R5k1/5ppp/8/8/8/8/8/4K3 b - - 0 1");
+    EXPECT_EQ(ChessGameOver(mate), ChessWhite);
+    EXPECT_TRUE(RulesFor(ChessGame)->HasWon(mate, ChessWhite));
+    EXPECT_EQ(RulesFor(ChessGame)->EvaluatePosition(mate, ChessBlack), -WinScore);
+}
+
+TEST(Chess, QuietPliesCountUntilACaptureOrPawnMove)
+{
+    CurrentGame = ChessGame;
+    GamePosition p;
+    RulesFor(ChessGame)->NewGame(p);
+    ApplyMove(p, QStringLiteral("6 7 5 5 0"));
+    ApplyMove(p, QStringLiteral("6 0 5 2 0"));
+    EXPECT_EQ(ChessQuietPlies(p), 2);
+    ApplyMove(p, QStringLiteral("4 6 4 4 0"));
+    EXPECT_EQ(ChessQuietPlies(p), 0);
+}
+
+TEST(Chess, FenFaultsAreNamed)
+{
+    for (const char *bad : {"", "8/8/8 w", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1",
+                            "rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                            "rnbqkbnr/ppppxppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQxq - 0 1",
+                            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e4 0 1",
+                            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - -3 1"}) {
+        GamePosition p;
+        QString error;
+        EXPECT_FALSE(ReadChessFen(QString::fromLatin1(bad), p, error)) << bad;
+        EXPECT_FALSE(error.isEmpty()) << bad;
+    }
+}
+
+TEST(SuicideChess, CapturesAreCompulsoryButEnPassantIsNoCapture)
+{
+    // White's e5 pawn may take d6; nothing else may move.
+    EXPECT_EQ(Moves(SuicideChessGame, Fen("4k3/8/3p4/4P3/8/8/8/4K3 w - - 0 1")), QStringList{"4 3 3 2 0"});
+    // An en-passant chance alone forces nothing.
+    const QStringList open = Moves(SuicideChessGame, Fen("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1"));
+    EXPECT_TRUE(open.contains("4 3 3 2 0"));
+    EXPECT_TRUE(open.contains("4 3 4 2 0"));
+    EXPECT_TRUE(open.contains("4 7 3 7 0"));
+    // With a real capture elsewhere, the en-passant move is dropped too.
+    EXPECT_EQ(Moves(SuicideChessGame, Fen("4k3/8/5n2/3pP3/8/8/8/4K3 w - d6 0 1")), QStringList{"4 3 5 2 0"});
+}
+
+TEST(SuicideChess, BothSidesPromoteToTheirOwnPieces)
+{
+    CurrentGame = SuicideChessGame;
+    EXPECT_EQ(Moves(SuicideChessGame, Fen("8/P7/8/8/8/8/8/7k w - - 0 1")).filter(QRegularExpression("^0 1 ")),
+              (QStringList{"0 1 0 0 15", "0 1 0 0 14", "0 1 0 0 13", "0 1 0 0 12"}));
+    EXPECT_EQ(Moves(SuicideChessGame, Fen("K7/8/8/8/8/8/7p/8 b - - 0 1")),
+              (QStringList{"7 6 7 7 25", "7 6 7 7 24", "7 6 7 7 23", "7 6 7 7 22"}));
+    for (int piece : {25, 24, 23, 22}) {
+        GamePosition p = Fen("K7/8/8/8/8/8/7p/8 b - - 0 1");
+        ApplyMove(p, QStringLiteral("7 6 7 7 %1").arg(piece));
+        EXPECT_EQ(p.At(7, 7), piece);
+    }
+    // No choice made, or another side's piece named: a queen of the mover.
+    for (const char *text : {"7 6 7 7 0", "7 6 7 7 15"}) {
+        GamePosition p = Fen("K7/8/8/8/8/8/7p/8 b - - 0 1");
+        ApplyMove(p, QString::fromLatin1(text));
+        EXPECT_EQ(p.At(7, 7), BlackQueen) << text;
+    }
+}
+
+TEST(SuicideChess, LosingEveryPieceWins)
+{
+    const GameRules &rules = *RulesFor(SuicideChessGame);
+    CurrentGame = SuicideChessGame;
+    GamePosition p = Fen("8/8/8/8/8/8/1p6/K7 w - - 0 1");
+    ASSERT_EQ(Moves(SuicideChessGame, p), QStringList{"0 7 1 6 0"});
+    ApplyMove(p, QStringLiteral("0 7 1 6 0"));
+    EXPECT_EQ(SuicideGameOver(p), ChessBlack);
+    EXPECT_TRUE(rules.HasWon(p, ChessBlack));
+    EXPECT_EQ(rules.GameEndMessage(p), "Black wins!");
+    EXPECT_TRUE(Moves(SuicideChessGame, p).isEmpty());
+    EXPECT_EQ(rules.EvaluatePosition(p, ChessBlack), WinScore);
+    // Blocked pawns facing each other: nobody can move.
+    EXPECT_EQ(rules.GameEndMessage(Fen("8/8/8/4p3/4P3/8/8/8 w - - 0 1")), "Neither side can move.  Tie game!");
+    // Fewer pieces of one's own score higher.
+    const GamePosition fewer = Fen("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+    const GamePosition more = Fen("4k3/8/8/8/8/8/8/3QK3 w - - 0 1");
+    EXPECT_GT(rules.EvaluatePosition(fewer, ChessWhite), rules.EvaluatePosition(more, ChessWhite));
+}
+
+} // namespace
