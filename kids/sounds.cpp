@@ -101,21 +101,22 @@ std::vector<TwipPoint> GoodJobRingTargets(double SW, double SH, double W, double
     return targets;
 }
 
-void FirstSoundRun::Start()
+void DrawRound::Start()
 {
-    used_.fill(false);
+    std::fill(used_.begin(), used_.end(), false);
     current_ = -1;
     done_ = 0;
     taking_ = false;
 }
 
-int FirstSoundRun::NextWord(const RandomFn &random)
+int DrawRound::Next(const RandomFn &random)
 {
     taking_ = false;
-    if (done_ >= 26)
+    const int n = static_cast<int>(used_.size());
+    if (done_ >= n)
         return -1;
     for (int draw = 0; draw < MaxDraws; ++draw) {
-        const int k = Floor(random(), 26);
+        const int k = Floor(random(), n);
         if (!used_[k]) {
             used_[k] = true;
             current_ = k;
@@ -129,11 +130,11 @@ int FirstSoundRun::NextWord(const RandomFn &random)
 
 FirstSoundRun::Answer FirstSoundRun::Check(QChar letter)
 {
-    if (!taking_ || current_ < 0)
+    if (!round_.Taking() || round_.Current() < 0)
         return Answer::Ignored;
-    if (letter.toUpper() != FirstSoundWords()[current_].letter)
+    if (letter.toUpper() != FirstSoundWords()[round_.Current()].letter)
         return Answer::Wrong;
-    taking_ = false;
+    round_.StopTaking();
     return Answer::Right;
 }
 
@@ -149,37 +150,12 @@ const std::array<VowelSound, 5> &VowelSounds()
     return vowels;
 }
 
-void LetterSoundsRun::Start()
-{
-    used_.fill(false);
-    current_ = -1;
-    done_ = 0;
-    taking_ = false;
-}
-
-int LetterSoundsRun::NextSound(const RandomFn &random)
-{
-    taking_ = false;
-    if (done_ >= 5)
-        return -1;
-    for (int draw = 0; draw < MaxDraws; ++draw) {
-        const int k = Floor(random(), 5);
-        if (!used_[k]) {
-            used_[k] = true;
-            current_ = k;
-            ++done_;
-            taking_ = true;
-            return k;
-        }
-    }
-    return -1;
-}
-
 bool LetterSoundsRun::Key(QChar typed)
 {
-    if (!taking_ || current_ < 0 || typed.toUpper() != VowelSounds()[current_].letter.toUpper())
+    if (!round_.Taking() || round_.Current() < 0 ||
+        typed.toUpper() != VowelSounds()[round_.Current()].letter.toUpper())
         return false;
-    taking_ = false;
+    round_.StopTaking();
     return true;
 }
 

@@ -38,24 +38,45 @@ std::vector<TwipPoint> FlySmileyPath(int path, double T, double L, double W, dou
 std::vector<TwipPoint> GoodJobRingTargets(double SW, double SH, double W, double H);
 
 // Words and answers of Find the First Sound.
+// A round of draws of 0..n-1 without repeats: floor(u*n) until an unused
+// one comes up (giving up after MaxDraws tries), the one in play, and
+// whether answers are taken for it.
+class DrawRound
+{
+public:
+    explicit DrawRound(int n) : used_(n, false) {}
+    void Start();
+    // Marks the next unused item used and in play, and starts taking
+    // answers; -1 when all are done.
+    int Next(const RandomFn &random);
+    // A right answer: no more answers until the next item is drawn.
+    void StopTaking() { taking_ = false; }
+    int Current() const { return current_; }
+    int Done() const { return done_; }
+    bool Taking() const { return taking_; }
+
+private:
+    std::vector<bool> used_;
+    int current_ = -1, done_ = 0;
+    bool taking_ = false;
+};
+
 class FirstSoundRun
 {
 public:
     enum class Answer { Ignored, Wrong, Right };
-    void Start();
+    void Start() { round_.Start(); }
     // Draws an unused word (floor(u*26) until unused), marks it used and
     // starts taking answers; -1 when all 26 are done.
-    int NextWord(const RandomFn &random);
+    int NextWord(const RandomFn &random) { return round_.Next(random); }
     // A right answer stops the answers until the next word is set up.
     Answer Check(QChar letter);
-    int Current() const { return current_; }
-    int Done() const { return done_; }
-    bool TakingAnswers() const { return taking_; }
+    int Current() const { return round_.Current(); }
+    int Done() const { return round_.Done(); }
+    bool TakingAnswers() const { return round_.Taking(); }
 
 private:
-    std::array<bool, 26> used_{};
-    int current_ = -1, done_ = 0;
-    bool taking_ = false;
+    DrawRound round_{26};
 };
 
 // ---- Letter Sounds ---------------------------------------------------------
@@ -70,20 +91,18 @@ const std::array<VowelSound, 5> &VowelSounds();
 class LetterSoundsRun
 {
 public:
-    void Start();
+    void Start() { round_.Start(); }
     // Draws an unused vowel (floor(u*5)), takes keys for it; -1 when all are done.
-    int NextSound(const RandomFn &random);
+    int NextSound(const RandomFn &random) { return round_.Next(random); }
     // A key in either case matching the vowel while keys are taken: true,
     // and keys are ignored until the next sound.
     bool Key(QChar typed);
-    int Current() const { return current_; }
-    int Done() const { return done_; }
-    bool TakingKeys() const { return taking_; }
+    int Current() const { return round_.Current(); }
+    int Done() const { return round_.Done(); }
+    bool TakingKeys() const { return round_.Taking(); }
 
 private:
-    std::array<bool, 5> used_{};
-    int current_ = -1, done_ = 0;
-    bool taking_ = false;
+    DrawRound round_{5};
 };
 
 // One flying label of a burst (32-bit positions and velocities, as drawn).
