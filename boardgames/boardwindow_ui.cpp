@@ -106,7 +106,7 @@ void BoardGameWindow::SetUpForm(int firstKind, int secondKind)
     sides_[0] = Rules().FirstSide();
     sides_[1] = Rules().SecondSide();
     CurrentGame = game_;
-    Rules().NewGame(CurrentPosition);
+    NewPosition();
     ResetBoardState();
     gameOver_ = false;
     waiting_ = false;
@@ -120,6 +120,11 @@ void BoardGameWindow::SetUpForm(int firstKind, int secondKind)
     CentreOnScreen();
     ShowModal();
     tmrStart.stop();
+}
+
+void BoardGameWindow::NewPosition()
+{
+    Rules().NewGame(CurrentPosition);
 }
 
 void BoardGameWindow::MoveTurnMarker(int sideIndex)
@@ -141,7 +146,7 @@ void BoardGameWindow::PlayGame()
     const int run = ++runCounter_;
     activeRun_ = run;
     CurrentGame = game_;
-    Rules().NewGame(CurrentPosition);
+    NewPosition();
     ResetBoardState();
     gameOver_ = false;
     waiting_ = false;
@@ -152,6 +157,7 @@ void BoardGameWindow::PlayGame()
     if (!StillRunning(run) || ProgramEnding())
         return;
     CurrentPosition.SideToMove = sides_[s];
+    history_.assign(1, CurrentPosition);
     while (!gameOver_) {
         turnSide_ = sides_[s];
         MoveTurnMarker(s);
@@ -164,8 +170,17 @@ void BoardGameWindow::PlayGame()
             return; // closed: leave without a word
         s = 1 - s;
         CurrentPosition.SideToMove = sides_[s];
-        const QString message = Rules().GameEndMessage(CurrentPosition);
-        if (!message.isEmpty()) {
+        history_.push_back(CurrentPosition);
+        const QString message = Rules().GameEndMessageWithHistory(CurrentPosition, history_);
+        if (message.isEmpty()) {
+            const QString note = Rules().MoveMessage(CurrentPosition);
+            if (!note.isEmpty()) {
+                PaintNow();
+                ShowMessage(note, mbOK);
+                if (!StillRunning(run) || ProgramEnding())
+                    return;
+            }
+        } else {
             gameOver_ = true;
             shpTurn->hide(); // nobody's turn any more
             ShowGameEnd();
@@ -243,7 +258,7 @@ void BoardGameWindow::ComputerTurn(int kind, int side)
     }
     if (answer.isEmpty())
         return;
-    ShowAndPlayMove(ParseMoveText(answer), true, run);
+    ShowAndPlayMove(ParseGameMove(answer), true, run);
 }
 
 void BoardGameWindow::HumanTurn(int sideIndex)
@@ -280,9 +295,9 @@ bool BoardGameWindow::IsLegalHumanMove(const Move &move) const
 {
     const auto list = std::make_unique<MoveList>();
     GenerateMoves(CurrentPosition, turnSide_, *list);
-    const QString text = MoveText(move);
+    const QString text = GameMoveText(move);
     for (int i = 0; i < list->MoveCount; ++i)
-        if (MoveText(list->Moves[i]) == text)
+        if (GameMoveText(list->Moves[i]) == text)
             return true;
     return false;
 }
@@ -291,8 +306,8 @@ bool BoardGameWindow::TryHumanMove(const QString &text)
 {
     if (!waiting_)
         return false;
-    const Move move = ParseMoveText(text);
     CurrentGame = game_;
+    const Move move = ParseGameMove(text);
     CurrentPosition.SideToMove = turnSide_;
     if (!IsLegalHumanMove(move))
         return false;

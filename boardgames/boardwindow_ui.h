@@ -60,6 +60,8 @@ protected:
     void HumanTurn(int sideIndex);
 
     // What each game adds.
+    // The start position of a new game (a game of chosen size sets it up its own way).
+    virtual void NewPosition();
     virtual void ResetBoardState() {}
     virtual void RedrawBoard() = 0;
     virtual void ClearConsidered() {}
@@ -106,6 +108,8 @@ protected:
     int turnSide_ = 0;
     bool waiting_ = false;
     bool gameOver_ = false;
+    // The game so far, as the end test sees it.
+    GameHistory history_;
 
 private:
     void MoveTurnMarker(int sideIndex);

@@ -201,7 +201,7 @@ std::optional<QString> ObviousAnswer(Root &root)
     if (CurrentMoves.MoveCount == 0)
         return kNoMoves;
     if (CurrentMoves.MoveCount == 1)
-        return MoveText(CurrentMoves.Moves[0]);
+        return GameMoveText(CurrentMoves.Moves[0]);
     return std::nullopt;
 }
 
@@ -221,20 +221,33 @@ Move MakeMove(std::initializer_list<int> words)
 
 void PushWord(Move &move, int word, bool joined)
 {
-    if (move.Count >= MaxMoveWords)
-        return;
-    if (joined && move.Count > 0)
+    if (joined && move.Count > 0 && move.Count < 64)
         move.Joined |= std::uint64_t(1) << move.Count;
-    move.Words[move.Count++] = static_cast<std::int16_t>(word);
+    const auto value = static_cast<std::int16_t>(word);
+    if (move.Count < MaxMoveWords)
+        move.Words[move.Count] = value;
+    else
+        move.More.push_back(value);
+    ++move.Count;
+}
+
+void TruncateMove(Move &move, int count)
+{
+    if (count < 0 || count >= move.Count)
+        return;
+    move.Count = count;
+    move.More.resize(count > MaxMoveWords ? count - MaxMoveWords : 0);
+    if (count < 64)
+        move.Joined &= (std::uint64_t(1) << count) - 1;
 }
 
 QString MoveText(const Move &move)
 {
     QString text;
     for (int i = 0; i < move.Count; ++i) {
-        if (i && !(move.Joined >> i & 1))
+        if (i && !(i < 64 && (move.Joined >> i & 1)))
             text += QLatin1Char(' ');
-        text += QString::number(move.Words[i]);
+        text += QString::number(move.Word(i + 1));
     }
     return text;
 }
@@ -267,7 +280,7 @@ std::vector<int> MoveDigits(const Move &move, int fromWord)
 {
     std::vector<int> digits;
     for (int i = fromWord - 1; i >= 0 && i < move.Count; ++i) {
-        const QString w = QString::number(move.Words[i]);
+        const QString w = QString::number(move.Word(i + 1));
         for (QChar ch : w)
             if (ch.isDigit())
                 digits.push_back(ch.digitValue());
@@ -288,9 +301,9 @@ void AddMove(MoveList &list, std::initializer_list<int> words)
     Move &m = list.Moves[list.MoveCount++];
     m.Count = 0;
     m.Joined = 0;
+    m.More.clear();
     for (int w : words)
-        if (m.Count < MaxMoveWords)
-            m.Words[m.Count++] = static_cast<std::int16_t>(w);
+        PushWord(m, w);
 }
 
 const GameRules *TicTacToeRules();
@@ -372,7 +385,7 @@ QString ChooseRandomMove()
     int i = static_cast<int>(Rnd() * CurrentMoves.MoveCount);
     if (i >= CurrentMoves.MoveCount)
         i = CurrentMoves.MoveCount - 1;
-    return MoveText(CurrentMoves.Moves[i]);
+    return GameMoveText(CurrentMoves.Moves[i]);
 }
 
 QString ChooseSearchedMove(int depth)
@@ -385,7 +398,7 @@ QString ChooseSearchedMove(int depth)
     EvaluateRoot(searcher, root);
     SortMovesBestFirst(moves);
     if (depth <= 1)
-        return MoveText(moves.Moves[moves.Order[0]]);
+        return GameMoveText(moves.Moves[moves.Order[0]]);
 
     Score alpha = -WindowLimit;
     Score best = -RootStart;
@@ -393,7 +406,7 @@ QString ChooseSearchedMove(int depth)
     GamePosition &child = searcher.ChildAt(0);
     for (int k = 0; k < moves.MoveCount; ++k) {
         const int i = moves.Order[k];
-        ShowConsideredMove(MoveText(moves.Moves[i]));
+        ShowConsideredMove(GameMoveText(moves.Moves[i]));
         child = root.position;
         searcher.Play(child, moves.Moves[i]);
         const Score v = searcher.SearchReplies(child, depth - 1, alpha, WindowLimit, 1);
@@ -404,7 +417,7 @@ QString ChooseSearchedMove(int depth)
         if (v > alpha)
             alpha = v;
     }
-    return MoveText(moves.Moves[answer]);
+    return GameMoveText(moves.Moves[answer]);
 }
 
 QString ChooseGenerousMove()
@@ -423,7 +436,7 @@ QString ChooseGenerousMove()
     GamePosition &child = searcher.ChildAt(0);
     for (int k = 0; k < moves.MoveCount; ++k) {
         const int i = moves.Order[k];
-        ShowConsideredMove(MoveText(moves.Moves[i]));
+        ShowConsideredMove(GameMoveText(moves.Moves[i]));
         child = root.position;
         searcher.Play(child, moves.Moves[i]);
         const Score v = searcher.SearchReplies(child, 1, -WindowLimit, lowest, 1);
@@ -434,7 +447,7 @@ QString ChooseGenerousMove()
         if (v < lowest)
             lowest = v;
     }
-    return MoveText(moves.Moves[answer]);
+    return GameMoveText(moves.Moves[answer]);
 }
 
 QString ChooseGentlemanMove()
@@ -456,7 +469,7 @@ QString ChooseGentlemanMove()
             answer = i;
         }
     }
-    return MoveText(moves.Moves[answer]);
+    return GameMoveText(moves.Moves[answer]);
 }
 
 // Selection sorts that take the first strictly best (or worst) score of
@@ -510,7 +523,19 @@ void ApplyMove(GamePosition &pos, const Move &move)
     }
 }
 
-void ApplyMove(GamePosition &pos, const QString &moveText) { ApplyMove(pos, ParseMoveText(moveText)); }
+void ApplyMove(GamePosition &pos, const QString &moveText) { ApplyMove(pos, ParseGameMove(moveText)); }
+
+QString GameMoveText(const Move &move)
+{
+    const GameRules *r = RulesFor(CurrentGame);
+    return r ? r->MoveToText(move) : MoveText(move);
+}
+
+Move ParseGameMove(const QString &text)
+{
+    const GameRules *r = RulesFor(CurrentGame);
+    return r ? r->TextToMove(text) : ParseMoveText(text);
+}
 
 Score EvaluatePosition(const GamePosition &pos, int side)
 {

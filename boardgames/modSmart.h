@@ -14,7 +14,7 @@ using Score = std::int64_t;
 constexpr int BoardCells = 425; // 25 columns by 17 rows: cell (c, r) is r * 25 + c
 constexpr int BoardStride = 25;
 constexpr int MaxMoves = 500;   // moves beyond the 500th are dropped
-constexpr int MaxMoveWords = 56; // a Mancala turn is its side and up to ~50 pits
+constexpr int MaxMoveWords = 56; // words kept in the move itself (a Mancala turn: its side and up to ~50 pits)
 
 // Score constants.
 constexpr Score WinScore = 1000000;
@@ -44,17 +44,29 @@ struct GamePosition {
 
 // A move: the words of its text as numbers. A run of digits (Mancala's pits
 // sown in one turn, "2 05") keeps one digit a word; bit n of Joined set means
-// word n + 1 follows word n with no space, so the text comes back unchanged.
+// word n + 1 follows word n with no space, so the text comes back unchanged
+// (for the first 64 words). The first MaxMoveWords words live in the move
+// itself; a longer move (a long jump chain, a Dots turn taking a chain of
+// boxes) keeps the rest in More, which stays empty, and costs nothing, for
+// every ordinary move.
 struct Move {
     int Count = 0;
     std::uint64_t Joined = 0;
     std::array<std::int16_t, MaxMoveWords> Words;
+    std::vector<std::int16_t> More;
     // Word n, counting from 1 as NthWord does; 0 past the end.
-    int Word(int n) const { return n >= 1 && n <= Count ? Words[n - 1] : 0; }
+    int Word(int n) const
+    {
+        if (n < 1 || n > Count)
+            return 0;
+        return n <= MaxMoveWords ? Words[n - 1] : More[n - 1 - MaxMoveWords];
+    }
 };
 Move MakeMove(std::initializer_list<int> words);
 // Appends one word; `joined` writes it straight after the previous one.
 void PushWord(Move &move, int word, bool joined = false);
+// Drops words from the end until `count` remain.
+void TruncateMove(Move &move, int count);
 QString MoveText(const Move &move);
 // Reads a move text (words of decimal numbers separated by spaces). A word
 // that is no plain number (a leading zero, or too long for one) is kept as
@@ -74,6 +86,9 @@ struct MoveList {
 // Appends a move while fewer than 500 are listed; drops it otherwise.
 void AddMove(MoveList &list, const Move &move);
 void AddMove(MoveList &list, std::initializer_list<int> words);
+
+// The positions of a game so far: the start, then the one after each turn.
+using GameHistory = std::vector<GamePosition>;
 
 // One game's rules as the engine (and the windows and self-play) use them.
 class GameRules
@@ -104,6 +119,36 @@ public:
     virtual bool PlayersChooseFirstSide() const { return false; }
     // The message that ends the game after a turn, or an empty text while it goes on.
     virtual QString GameEndMessage(const GamePosition &pos) const = 0;
+    // The same test with the game so far in view: `history` holds the start
+    // position and the position after every turn, the last being `pos` (its
+    // side to move set). Games with draw rules over the whole game (a
+    // position repeated) look back through it; others need only `pos`.
+    virtual QString GameEndMessageWithHistory(const GamePosition &pos, const GameHistory &history) const
+    {
+        (void)history;
+        return GameEndMessage(pos);
+    }
+    // A message shown after a turn when the game goes on ("Check."), or empty.
+    virtual QString MoveMessage(const GamePosition &pos) const
+    {
+        (void)pos;
+        return QString();
+    }
+
+    // The text of a move as the game writes it, and back. Most games write
+    // their moves as decimal words; a game with letters in its texts says so here.
+    virtual QString MoveToText(const Move &move) const { return MoveText(move); }
+    virtual Move TextToMove(const QString &text) const { return ParseMoveText(text); }
+
+    // A game played on a board of a chosen size starts with this one
+    // (width and height counted as the game counts them; clamped by the game).
+    virtual bool TakesBoardSize() const { return false; }
+    virtual void NewGameOfSize(GamePosition &pos, int width, int height) const
+    {
+        (void)width;
+        (void)height;
+        NewGame(pos);
+    }
 };
 
 // The rules of a game number (nullptr for a game without rules yet).
@@ -132,6 +177,10 @@ QString ChooseSearchedMove(int depth);
 using ConsiderFn = std::function<void(const QString &move)>;
 void SetConsideredMoveHandler(ConsiderFn handler);
 void ShowConsideredMove(const QString &move);
+
+// The text of a move of CurrentGame, and a text read back as that game reads it.
+QString GameMoveText(const Move &move);
+Move ParseGameMove(const QString &text);
 
 // The operations of CurrentGame.
 void GenerateMoves(const GamePosition &pos, int side, MoveList &list);

@@ -17,6 +17,7 @@ SelfPlayResult PlaySelfGame(int game, int firstKind, int secondKind, int maxMove
     int s = secondSideStarts ? 1 : 0;
     CurrentPosition.SideToMove = sides[s];
     result.nextSide = sides[s];
+    GameHistory history(1, CurrentPosition);
     while (result.answers.size() < maxMoves) {
         CurrentPosition.SideToMove = sides[s];
         const QString answer = ChooseComputerMove(rules->EffectiveKind(CurrentPosition, kinds[s]));
@@ -26,7 +27,8 @@ SelfPlayResult PlaySelfGame(int game, int firstKind, int secondKind, int maxMove
         s = 1 - s;
         result.nextSide = sides[s];
         CurrentPosition.SideToMove = sides[s];
-        result.endMessage = rules->GameEndMessage(CurrentPosition);
+        history.push_back(CurrentPosition);
+        result.endMessage = rules->GameEndMessageWithHistory(CurrentPosition, history);
         if (!result.endMessage.isEmpty())
             break;
     }
@@ -42,7 +44,7 @@ QStringList LegalMoveTexts(int game, int side)
     static MoveList list;
     GenerateMoves(CurrentPosition, side, list);
     for (int i = 0; i < list.MoveCount; ++i)
-        texts << MoveText(list.Moves[i]);
+        texts << GameMoveText(list.Moves[i]);
     return texts;
 }
 

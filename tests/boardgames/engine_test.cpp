@@ -68,6 +68,37 @@ TEST(Engine, MoveTextsRoundTrip)
     EXPECT_EQ(MoveText(ParseMoveText("3 -1 -1")), "3 -1 -1");
 }
 
+// A jump chain or a Dots turn runs past the words a move keeps in itself:
+// the rest must come back in order, and copies must not share them.
+TEST(Engine, LongMovesKeepEveryWord)
+{
+    QStringList words;
+    for (int i = 0; i < 150; ++i)
+        words << QString::number(i * 7 - 300);
+    const QString text = words.join(' ');
+    const Move m = ParseMoveText(text);
+    ASSERT_EQ(m.Count, 150);
+    EXPECT_EQ(m.Word(57), 56 * 7 - 300);
+    EXPECT_EQ(m.Word(150), 149 * 7 - 300);
+    EXPECT_EQ(m.Word(151), 0);
+    EXPECT_EQ(MoveText(m), text);
+
+    MoveList list;
+    AddMove(list, m);
+    Move shorter = list.Moves[0];
+    TruncateMove(shorter, 60);
+    EXPECT_EQ(MoveText(shorter), words.mid(0, 60).join(' '));
+    EXPECT_EQ(MoveText(list.Moves[0]), text);
+    TruncateMove(shorter, 2);
+    PushWord(shorter, 9);
+    EXPECT_EQ(MoveText(shorter), "-300 -293 9");
+
+    // A run of digits longer than the joins a move records still reads back as the same digits.
+    const QString run = "2 " + QString(70, QChar('3'));
+    const Move sown = ParseMoveText(run);
+    EXPECT_EQ(MoveDigits(ParseMoveText(MoveText(sown)), 2), MoveDigits(sown, 2));
+}
+
 // Found by fuzzing: a word that reads as a number but is not written the way
 // the program writes numbers ("+22200", digits followed by other characters)
 // came back from its text as a run of five digit words.
