@@ -248,7 +248,7 @@ void BoardGameWindow::ComputerTurn(int kind, int side)
     const int run = activeRun_;
     CurrentPosition.SideToMove = side;
     SetConsideredMoveHandler([this](const QString &move) { HighlightConsider(move); });
-    const QString answer = ChooseComputerMove(Rules().EffectiveKind(CurrentPosition, kind));
+    const QString answer = Rules().ComputerAnswer(Rules().EffectiveKind(CurrentPosition, kind));
     SetConsideredMoveHandler(nullptr);
     ClearConsidered();
     PaintNow();

@@ -375,6 +375,8 @@ QString ChooseComputerMove(int kind)
     }
 }
 
+QString GameRules::ComputerAnswer(int kind) const { return ChooseComputerMove(kind); }
+
 QString ChooseRandomMove()
 {
     Root root;

@@ -128,6 +128,9 @@ public:
         (void)history;
         return GameEndMessage(pos);
     }
+    // A computer side's answer for CurrentPosition (its side to move set):
+    // the engine's choice unless the game chooses some moves its own way.
+    virtual QString ComputerAnswer(int kind) const;
     // A message shown after a turn when the game goes on ("Check."), or empty.
     virtual QString MoveMessage(const GamePosition &pos) const
     {

@@ -20,7 +20,7 @@ SelfPlayResult PlaySelfGame(int game, int firstKind, int secondKind, int maxMove
     GameHistory history(1, CurrentPosition);
     while (result.answers.size() < maxMoves) {
         CurrentPosition.SideToMove = sides[s];
-        const QString answer = ChooseComputerMove(rules->EffectiveKind(CurrentPosition, kinds[s]));
+        const QString answer = rules->ComputerAnswer(rules->EffectiveKind(CurrentPosition, kinds[s]));
         result.answers << answer;
         if (!answer.isEmpty() && !answer.startsWith('@'))
             ApplyMove(CurrentPosition, answer);
