@@ -220,6 +220,32 @@ struct LevelSeries {
     bool TutorialFinished() const { return set == TutorialSet && number > TutorialLevels; }
 };
 
+// The state the start window, the game window and the tutorial window share.
+inline int LevelSet = TutorialSet;
+inline int LevelNumber = 1;
+inline int LivesLeft = 1;
+inline int LevelOutcome = Playing;
+inline QString NewLevelText = EmptyLevelText;
+
+// What the tutorial window shows before a tutorial level.
+struct TutorialExplanation {
+    int block = Treasure;
+    QString header;
+    QString text;
+};
+TutorialExplanation ExplainTutorialLevel(int level);
+TutorialExplanation TutorialFinishedExplanation();
+
+// The level label: "Tutorial Level 3", "Regular Level 12", "Custom Level 1", "Testing Level".
+QString LevelLabelText(int set, int number);
+
+// The messages of the level files.
+inline const QString MissingLevelFileMessage =
+    QStringLiteral("The level file BOBLEVEL.TXT is missing from the program folder.");
+inline const QString NoCustomLevelsMessage = QStringLiteral("There are no custom levels yet.");
+inline const QString CustomNumbersFullMessage =
+    QStringLiteral("All 999 custom level numbers are in use, so your level cannot be saved.");
+
 // The harness's picture of a block: '.' empty, 's' Sand, '1'..'8', '$', 'o',
 // 'z', 'x', 'f', 't' or '>' 'v' '<' '^' (a Tractor by heading), 'T', 'm',
 // 'M', 'e', 'H'.

@@ -4,6 +4,7 @@
 #include "action/frmRoad.h"
 #include "action/frmTetris.h"
 #include "action/frmVezirir.h"
+#include "action/frmVudStartup.h"
 #include "action/frmWelltris.h"
 #include "platform/activitywindow_ui.h"
 #include "shell/launcher.h"
@@ -15,5 +16,6 @@ void RegisterActivities_action()
     RegisterActivity("frmPongSetup.SetUpForPong", [](int) { TheWindow<frmPongSetup>().SetUpForPong(); });
     RegisterActivity("frmRoad.SetUpForm", [](int) { TheWindow<frmRoad>().SetUpForm(); });
     RegisterActivity("frmVezirir.SetUpForm", [](int) { TheWindow<frmVezirir>().SetUpForm(); });
+    RegisterActivity("frmVudStartup.SetUpForm", [](int) { TheWindow<frmVudStartup>().SetUpForm(); });
     RegisterActivity("frmDoubleTrouble.SetUpForm", [](int) { TheWindow<frmDoubleTrouble>().SetUpForm(); });
 }

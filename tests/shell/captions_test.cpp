@@ -7,6 +7,10 @@
 #include "action/frmRoad.h"
 #include "action/frmTetris.h"
 #include "action/frmVezirir.h"
+#include "action/frmViroBlocks.h"
+#include "action/frmVudStartup.h"
+#include "action/frmVudTutorial.h"
+#include "action/modViroBlocks.h"
 #include "action/frmWelltris.h"
 #include "boardgames/frm3DTicTacToe.h"
 #include "boardgames/frm5inARow.h"
@@ -340,6 +344,29 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
          [] {
              TheWindow<frmVezirir>().SetUpForm();
              TheWindow<frmVezirirMission>().hide();
+         }},
+        {"Vud's Blocks start", The<frmVudStartup>(),
+         [] {
+             ShipContent({"BOBLEVEL.TXT"});
+             TheWindow<frmVudStartup>().SetUpForm();
+         }},
+        {"Vud's Blocks Tutorial", The<frmVudTutorial>(),
+         [] {
+             const vud::TutorialExplanation e = vud::ExplainTutorialLevel(12);
+             TheWindow<frmVudTutorial>().SetUpTutorialScreen(e.block, e.header, e.text);
+         }},
+        {"Vud's Blocks, a regular level", The<frmViroBlocks>(),
+         [] {
+             ShipContent({"BOBLEVEL.TXT"});
+             vud::LevelSet = vud::RegularSet;
+             vud::LevelNumber = 100;
+             vud::LivesLeft = 5;
+             TheWindow<frmViroBlocks>().PlayLevel();
+         }},
+        {"Vud's Blocks editor", The<frmViroBlocks>(),
+         [] {
+             vud::NewLevelText = "/+-+2";
+             TheWindow<frmViroBlocks>().CreateCustomLevel();
          }},
         // Other games
         {"Minesweeper", The<frmMinesweeper>(), [] { TheWindow<frmMinesweeper>().SetUpForm(); }},
