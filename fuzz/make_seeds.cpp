@@ -92,6 +92,9 @@ int main()
     Seed("wav", "truncated", Wav(1, 22050, 16, 100, false).left(30));
 
     // Word lists.
+    Seed("vudlevels", "shipped", "T001/+4+)\r\nR001/+-+2!.!)\r\n");
+    Seed("vudlevels", "custom", "C001/+   \r\nC002/+\r\nC005/+!!!\r\n\r\nC\r\nx999/+\r\n");
+    Seed("vudlevels", "damaged", "C0/+\r\nR001~~~\r\nR002/+!W!\x05!!\r\nT00\r\nC-01/+\r\n");
     Seed("wordlist", "dictionary", "aardvark\r\nabacus\r\nabandon\r\nzebra\r\n");
     Seed("wordlist", "quoted", "\"one\",\"two\",three\r\n\"unclosed,\"\r\n,,\r\n");
 
