@@ -165,22 +165,23 @@ void frmVudStartup::CreateCustomLevelLoop()
     if (!guard)
         return;
     NewLevelText = EmptyLevelText;
-    bool editing = true;
-    for (;;) {
-        if (!isVisible())
-            return;
-        if (editing) {
+    CustomLevelCreation creation;
+    while (isVisible()) {
+        switch (creation.step) {
+        case CustomLevelCreation::Step::Edit:
             TheWindow<frmViroBlocks>().CreateCustomLevel();
             if (!isVisible())
                 return;
             ShowMessage("Now you'll need to prove your new level is passable by playing it!");
-        }
-        LevelSet = TestingSet;
-        LevelNumber = 1;
-        TheWindow<frmViroBlocks>().PlayLevel();
-        if (!isVisible())
-            return;
-        if (LevelOutcome == Passed) {
+            creation.Edited();
+            break;
+        case CustomLevelCreation::Step::Test:
+            LevelSet = TestingSet;
+            LevelNumber = 1;
+            TheWindow<frmViroBlocks>().PlayLevel();
+            creation.Tested(LevelOutcome);
+            break;
+        case CustomLevelCreation::Step::Save: {
             const int number = FirstFreeCustomNumber(DataFolder());
             if (number == 0) {
                 ShowMessage(CustomNumbersFullMessage);
@@ -196,13 +197,11 @@ void frmVudStartup::CreateCustomLevelLoop()
             FillLevelList();
             return;
         }
-        const int answer =
-            ShowMessage("You didn't pass the level.  You may try again, modify your level, or quit.", mbTryAgainModifyQuit);
-        if (answer == idTryAgain)
-            editing = false;
-        else if (answer == idModify)
-            editing = true;
-        else
-            return;
+        case CustomLevelCreation::Step::Ask:
+            creation.Answered(ShowMessage("You didn't pass the level.  You may try again, modify your level, or quit.",
+                                          mbTryAgainModifyQuit));
+            break;
+        case CustomLevelCreation::Step::Done: return;
+        }
     }
 }

@@ -3,6 +3,7 @@
 // the board with its block lists, Vud, the three physics phases, the keys
 // and the fate check. The game window draws what changed and waits the end
 // pauses; the harness and the level generator play the same code.
+#include "common/dialogs.h"
 #include "platform/random.h"
 
 #include <QString>
@@ -218,6 +219,22 @@ struct LevelSeries {
     bool LostLastVud() const;
     // The tutorial was played past its last level.
     bool TutorialFinished() const { return set == TutorialSet && number > TutorialLevels; }
+};
+
+// The making of a custom level: draw it (Edit), prove it by playing it
+// (Test), then save it, or ask what to do after a test not passed.
+struct CustomLevelCreation {
+    enum class Step { Edit, Test, Save, Ask, Done };
+    Step step = Step::Edit;
+    // After the editor has closed.
+    void Edited() { step = Step::Test; }
+    // After the test play, with how it ended.
+    void Tested(int outcome) { step = outcome == Passed ? Step::Save : Step::Ask; }
+    // After the question "try again, modify or quit".
+    void Answered(int answer)
+    {
+        step = answer == idTryAgain ? Step::Test : answer == idModify ? Step::Edit : Step::Done;
+    }
 };
 
 // The state the start window, the game window and the tutorial window share.

@@ -480,6 +480,32 @@ TEST(VudSeries, LivesAndLevels)
     EXPECT_FALSE(quit.LostLastVud());
 }
 
+TEST(VudSeries, MakingACustomLevel)
+{
+    using Step = CustomLevelCreation::Step;
+    CustomLevelCreation c;
+    EXPECT_EQ(c.step, Step::Edit);
+    c.Edited();
+    EXPECT_EQ(c.step, Step::Test);
+    struct Case {
+        int outcome, answer;
+        Step after;
+    };
+    // A test not passed (died, restarted, quit, the window closed) asks; the answer decides.
+    const Case cases[] = {{Died, idTryAgain, Step::Test}, {Restarted, idModify, Step::Edit},
+                          {Quit, idQuit, Step::Done}, {Playing, idOK, Step::Done}};
+    for (const Case &k : cases) {
+        CustomLevelCreation t;
+        t.Edited();
+        t.Tested(k.outcome);
+        EXPECT_EQ(t.step, Step::Ask);
+        t.Answered(k.answer);
+        EXPECT_EQ(t.step, k.after) << k.outcome;
+    }
+    c.Tested(Passed);
+    EXPECT_EQ(c.step, Step::Save);
+}
+
 TEST(VudReplay, MovesAreReadAndPlayed)
 {
     QString moves, error;
