@@ -134,13 +134,6 @@ void frmDots::ApplyChosenSize()
                 height_ = DotsPresets()[i].height;
             }
     }
-    btnOK->setDefault(false);
-    fraSize->hide();
-    for (QPushButton *b : {btnOK, btnCancel, btnHelp})
-        b->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{picBoard, lblCaption[0], lblCaption[1], lblKind[0], lblKind[1],
-                                                      lblRedScore, lblBlueScore})
-        w->show();
     CurrentGame = game_;
     NewPosition();
     ResetBoardState();
@@ -148,8 +141,16 @@ void frmDots::ApplyChosenSize()
     tmrStart.start();
 }
 
+// The board in place of the size frame, at the size of the board.
 void frmDots::LayOutBoard()
 {
+    btnOK->setDefault(false);
+    fraSize->hide();
+    for (QPushButton *b : {btnOK, btnCancel, btnHelp})
+        b->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{picBoard, lblCaption[0], lblCaption[1], lblKind[0], lblKind[1],
+                                                      lblRedScore, lblBlueScore})
+        w->show();
     const double boardWidth = (width_ - 1) * DotSpacing + 2 * kMargin;
     const double boardHeight = (height_ - 1) * DotSpacing + 2 * kMargin;
     SetClientSizeTwips(std::max(kNarrowWidth, boardWidth + 2 * kBoardLeft), (height_ - 1) * DotSpacing + 3300);
