@@ -9,6 +9,10 @@ namespace {
 // line that qualifies in candidate order (only a broken source gets there).
 constexpr int kMaxRandomDraws = 100000;
 
+// The search keeps the number of three-sided boxes in a cell beyond the
+// largest board, brought up to date line by line (PreparePosition sets it).
+constexpr int kThreeSidedCell = BoardCells - 1;
+
 int Opponent(int side) { return side == DotsRed ? DotsBlue : side == DotsBlue ? DotsRed : 0; }
 
 int Cell(const GamePosition &pos, int column, int row) { return pos.Board[row * BoardStride + column]; }
@@ -43,6 +47,17 @@ int BesideBoxes(const GamePosition &pos, const DotsLine &line, int columns[2], i
     else
         add(line.column - 1, line.row);
     return n;
+}
+
+// Whether an undrawn line of a board of the size completes a box (the fast
+// test of the turn generator, which knows the line lies on the board).
+bool CompletesOnBoard(const GamePosition &pos, const DotsLine &line, int width, int height)
+{
+    if (line.direction == DotsRight)
+        return (line.row < height - 1 && SidesDrawn(pos, line.column, line.row) == 3) ||
+               (line.row >= 1 && SidesDrawn(pos, line.column, line.row - 1) == 3);
+    return (line.column < width - 1 && SidesDrawn(pos, line.column, line.row) == 3) ||
+           (line.column >= 1 && SidesDrawn(pos, line.column - 1, line.row) == 3);
 }
 
 bool ShareABox(const GamePosition &pos, const DotsLine &a, const DotsLine &b)
@@ -120,9 +135,20 @@ public:
     // Ten a box ahead, and the three-sided boxes count for the side to move.
     Score EvaluatePosition(const GamePosition &pos, int side) const override
     {
+        return Evaluate(pos, side, DotsThreeSidedBoxes(pos));
+    }
+    Score SearchEvaluate(const GamePosition &pos, int side) const override
+    {
+        return Evaluate(pos, side, pos.Board[kThreeSidedCell]);
+    }
+    void PreparePosition(GamePosition &pos) const override
+    {
+        pos.Board[kThreeSidedCell] = static_cast<std::int16_t>(DotsThreeSidedBoxes(pos));
+    }
+    static Score Evaluate(const GamePosition &pos, int side, int threeSided)
+    {
         const int mine = side == DotsRed ? pos.RedBoxes : pos.BlueBoxes;
         const int theirs = side == DotsRed ? pos.BlueBoxes : pos.RedBoxes;
-        const int threeSided = DotsThreeSidedBoxes(pos);
         return 10 * Score(mine - theirs) + (side == pos.SideToMove ? threeSided : -threeSided);
     }
     bool HasWon(const GamePosition &, int) const override { return false; }
@@ -270,12 +296,17 @@ int DrawDotsLine(GamePosition &pos, const DotsLine &line, int side)
 {
     if (!DotsLineOnBoard(pos, line) || DotsLineDrawn(pos, line))
         return 0;
-    SetLine(pos, line);
     int columns[2], rows[2];
     const int n = BesideBoxes(pos, line, columns, rows);
     int completed = 0;
-    for (int i = 0; i < n; ++i)
-        completed += SidesDrawn(pos, columns[i], rows[i]) == 4;
+    int threeSided = pos.Board[kThreeSidedCell];
+    for (int i = 0; i < n; ++i) {
+        const int sides = SidesDrawn(pos, columns[i], rows[i]) + 1;
+        completed += sides == 4;
+        threeSided += (sides == 3 ? 1 : 0) - (sides == 4 ? 1 : 0);
+    }
+    SetLine(pos, line);
+    pos.Board[kThreeSidedCell] = static_cast<std::int16_t>(threeSided);
     if (side == DotsRed)
         pos.RedBoxes += completed;
     else if (side == DotsBlue)
@@ -314,43 +345,61 @@ void DotsTurns(const GamePosition &pos, Move &turn, MoveList &list)
 {
     if (list.MoveCount >= MaxMoves)
         return;
-    const std::vector<DotsLine> candidates = DotsCandidateLines(pos);
-    if (candidates.empty()) {
+    const int width = DotsWidth(pos), height = DotsHeight(pos);
+    const bool hasPrevious = turn.Count >= 2;
+    const DotsLine previous = hasPrevious ? DotsLineOfWord(turn.Word(turn.Count)) : DotsLine{};
+    // Calls visit(line) for every undrawn line in candidate order until it returns false.
+    auto forEachUndrawn = [&](auto visit) {
+        for (int c = 0; c < width; ++c)
+            for (int r = 0; r < height; ++r) {
+                const int here = Cell(pos, c, r);
+                if (c < width - 1 && !(here & DotsRight) && !visit(DotsLine{c, r, DotsRight}))
+                    return;
+                if (r < height - 1 && !(here & DotsDown) && !visit(DotsLine{c, r, DotsDown}))
+                    return;
+            }
+    };
+    // First pass: is any line left, does any complete a box, does any
+    // completing line go on with the chain of the previous line?
+    bool anyLine = false, anyCompleting = false, anyFollowing = false;
+    forEachUndrawn([&](const DotsLine &line) {
+        anyLine = true;
+        if (CompletesOnBoard(pos, line, width, height)) {
+            anyCompleting = true;
+            if (hasPrevious && ShareABox(pos, line, previous))
+                anyFollowing = true;
+        }
+        return !anyFollowing;
+    });
+    if (!anyLine) {
         AddMove(list, turn);
         return;
     }
-    const bool hasPrevious = turn.Count >= 2;
-    const DotsLine previous = hasPrevious ? DotsLineOfWord(turn.Word(turn.Count)) : DotsLine{};
-    std::vector<DotsLine> completing, following;
-    for (const DotsLine &line : candidates)
-        if (DotsLineCompletes(pos, line)) {
-            completing.push_back(line);
-            if (hasPrevious && ShareABox(pos, line, previous))
-                following.push_back(line);
-        }
-    // A chain in progress is followed before any other box is taken.
-    if (!following.empty())
-        completing.swap(following);
-    if (!completing.empty()) {
+    if (anyCompleting) {
+        // A chain in progress is followed before any other box is taken.
         GamePosition next;
-        for (const DotsLine &line : completing) {
+        forEachUndrawn([&](const DotsLine &line) {
             if (list.MoveCount >= MaxMoves)
-                return;
+                return false;
+            if (!CompletesOnBoard(pos, line, width, height) || (anyFollowing && !ShareABox(pos, line, previous)))
+                return true;
             next = pos;
             SetLine(next, line);
             PushWord(turn, DotsLineWord(line));
             DotsTurns(next, turn, list);
             TruncateMove(turn, turn.Count - 1);
-        }
+            return true;
+        });
         return;
     }
-    for (const DotsLine &line : candidates) {
+    forEachUndrawn([&](const DotsLine &line) {
         if (list.MoveCount >= MaxMoves)
-            return;
+            return false;
         PushWord(turn, DotsLineWord(line));
         AddMove(list, turn);
         TruncateMove(turn, turn.Count - 1);
-    }
+        return true;
+    });
 }
 
 DotsLine RandomLine(const GamePosition &pos, const RandomFn &random)

@@ -356,6 +356,9 @@ TEST(Dots, ATurnThatCompletesABoxAlwaysGoesOn)
             }
             rules.PlayMove(pos, list->Moves[RandomInt(list->MoveCount)]);
             side = rules.OpponentOf(side);
+            pos.SideToMove = side;
+            // The search's running count of three-sided boxes stays true.
+            EXPECT_EQ(rules.SearchEvaluate(pos, side), rules.EvaluatePosition(pos, side));
         }
         EXPECT_EQ(pos.RedBoxes + pos.BlueBoxes, DotsBoxCount(pos));
     }
