@@ -12,6 +12,7 @@ constexpr double kBoardLeft = 240, kBoardTop = 1440;
 constexpr double kNarrowWidth = 3690; // the window while the size frame shows
 constexpr double kFrameClientHeight = 3480;
 constexpr double kDotRadius = 45;
+constexpr double kBoxInset = 60;
 constexpr std::uint32_t kRed = 0x0000FF, kRedLight = 0xC0C0FF, kBlue = 0xFF0000, kBlueLight = 0xFFC0C0;
 constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
 
@@ -240,7 +241,8 @@ void frmDots::RedrawBoard()
     picBoard->Cls();
     for (const auto &[key, side] : boxOwner_) {
         const QPointF a = DotPoint(key / 16, key % 16), b = DotPoint(key / 16 + 1, key % 16 + 1);
-        picBoard->FillBox(a.x(), a.y(), b.x(), b.y(), SideColor(side));
+        // Inside the lines, so the lines keep their own colours.
+        picBoard->FillBox(a.x() + kBoxInset, a.y() + kBoxInset, b.x() - kBoxInset, b.y() - kBoxInset, SideColor(side));
     }
     auto draw = [&](const DotsLine &line, std::uint32_t color, int width) {
         const QPointF a = DotPoint(line.column, line.row), b = LineEnd(line);
