@@ -3,6 +3,7 @@
 #include "boardgames/dots.h"
 #include "boardgames/frmDots.h"
 #include "common/dialogs.h"
+#include "common/frmHelp.h"
 #include "platform/color_ui.h"
 #include "platform/random.h"
 #include "tests/support/testsupport.h"
@@ -98,6 +99,29 @@ TEST(DotsWindow, SizeFrameOffersThePresetsAndClampsCustomSizes)
         EXPECT_EQ(w.BoardPicture()->width(), Px((c.width - 1) * 480 + 480)) << c.name;
         EXPECT_GE(w.width(), w.BoardPicture()->geometry().right()) << c.name;
     }
+}
+
+TEST(DotsWindow, HelpShowsTheDotsTopicOverTheSizeFrame)
+{
+    TempAppFolder folder;
+    ASSERT_TRUE(folder.CopyContent("Dots.rtf"));
+    auto responder = NoMessages();
+    frmDots w;
+    QString shown;
+    QTimer::singleShot(0, &w, [&] {
+        QTimer::singleShot(0, &w, [&] {
+            frmHelp &help = TheWindow<frmHelp>();
+            shown = help.View()->toPlainText();
+            help.close();
+            QTimer::singleShot(0, &w, [&w] { w.close(); });
+        });
+        w.HelpButton()->click();
+    });
+    w.SelectBoardSize(0, 0);
+    EXPECT_TRUE(shown.startsWith("Dots")) << shown.left(40).toStdString();
+    EXPECT_TRUE(shown.contains("Custom")) << "the sizes are explained";
+    EXPECT_TRUE(shown.contains("Ponderer")) << "the strengths are explained";
+    EXPECT_EQ(w.HelpTopic(), "Dots");
 }
 
 TEST(DotsWindow, CancelAndClosingTheSizeFrameEndSilently)
