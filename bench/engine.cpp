@@ -1,6 +1,7 @@
 // The board-game engine at each game's strongest offered kind: milliseconds
 // per move from a fixed opening and a fixed middle-game position, and
 // positions evaluated per second.
+#include "boardgames/dots.h"
 #include "boardgames/modSmart.h"
 #include "boardgames/selfplay.h"
 #include "platform/random.h"
@@ -113,6 +114,40 @@ void ChessPerft(benchmark::State &state)
     state.counters["positions"] = double(nodes);
 }
 BENCHMARK(ChessPerft)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Dots: Ponderer's first searched move. From the empty board each side in
+// turn draws the first safe line in generation order until none is left;
+// the computer's answer then comes from the search at depth 3.
+GamePosition DotsFirstEngineTurn(int width, int height)
+{
+    CurrentGame = DotsGame;
+    GamePosition pos;
+    NewDotsGame(pos, width, height);
+    while (DotsSafeLineExists(pos)) {
+        for (const DotsLine &line : DotsCandidateLines(pos)) {
+            GamePosition after = pos;
+            DrawDotsLine(after, line, pos.SideToMove);
+            if (DotsThreeSidedBoxes(after) == 0) {
+                pos = after;
+                break;
+            }
+        }
+        pos.SideToMove = pos.SideToMove == DotsRed ? DotsBlue : DotsRed;
+    }
+    return pos;
+}
+
+void DotsPondererFirstEngineTurn(benchmark::State &state)
+{
+    const GamePosition start = DotsFirstEngineTurn(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    state.counters["undrawn"] = static_cast<double>(DotsCandidateLines(start).size());
+    for (auto _ : state) {
+        CurrentGame = DotsGame;
+        CurrentPosition = start;
+        benchmark::DoNotOptimize(DotsComputerMove(6));
+    }
+}
+BENCHMARK(DotsPondererFirstEngineTurn)->Args({12, 12})->Args({20, 14})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -317,6 +317,7 @@ const GameRules *RodentRoundupRules();
 const GameRules *QuatroRules();
 const GameRules *ChessRules();
 const GameRules *SuicideChessRules();
+const GameRules *DotsRules();
 
 const GameRules *RulesFor(int game)
 {
@@ -331,6 +332,7 @@ const GameRules *RulesFor(int game)
     case 108: return MancalaRules();
     case 113: return RodentRoundupRules();
     case 114: return QuatroRules();
+    case 115: return DotsRules();
     case 105: return FiveInARowRules();
     case 106: return SuicideChessRules();
     case 116: return TicTacToe3DRules();

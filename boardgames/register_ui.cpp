@@ -3,6 +3,7 @@
 #include "boardgames/frm5inARow.h"
 #include "boardgames/frmCheckers.h"
 #include "boardgames/frmConnect4.h"
+#include "boardgames/frmDots.h"
 #include "boardgames/frmMancala.h"
 #include "boardgames/frmOthello.h"
 #include "boardgames/frmQuatro.h"
@@ -23,6 +24,7 @@ void RegisterActivities_boardgames()
     RegisterBoardGameWindow(114, [](int a, int b) { TheWindow<frmQuatro>().SetUpForm(a, b); });
     RegisterBoardGameWindow(105, [](int a, int b) { TheWindow<frm5inARow>().SetUpForm(a, b); });
     RegisterBoardGameWindow(116, [](int a, int b) { TheWindow<frm3DTicTacToe>().SetUpForm(a, b); });
+    RegisterBoardGameWindow(115, [](int a, int b) { TheWindow<frmDots>().SelectBoardSize(a, b); });
     RegisterBoardGameWindow(117, [](int a, int b) { TheWindow<frmTicTacToe>().SetUpForm(a, b); });
 
     RegisterActivity("frmStartGame.StartGame", [](int game) { TheWindow<frmStartGame>().StartGame(game); });

@@ -5,6 +5,7 @@
 #include "boardgames/frm5inARow.h"
 #include "boardgames/frmCheckers.h"
 #include "boardgames/frmConnect4.h"
+#include "boardgames/frmDots.h"
 #include "boardgames/frmMancala.h"
 #include "boardgames/frmOthello.h"
 #include "boardgames/frmQuatro.h"
@@ -67,6 +68,33 @@ template <class W> void AnimationPicture(const QString &folder, const QString &n
     EXPECT_TRUE(taken);
 }
 
+// Dots on the Small board, Ponderer against Thinker, once a dozen boxes
+// are filled, while the next line blinks.
+void DotsPicture(const QString &folder)
+{
+    frmDots window;
+    ScopedDialogResponder responder(AnswerEverything());
+    bool taken = false;
+    auto take = [&] {
+        if (taken)
+            return;
+        taken = true;
+        EXPECT_TRUE(window.grab().save(QDir(folder).filePath("dots.png")));
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+    };
+    QObject::connect(&window, &BoardGameWindow::blinkShown, &window, [&] {
+        if (CurrentPosition.RedBoxes + CurrentPosition.BlueBoxes >= 12)
+            take();
+    });
+    QObject::connect(&window, &BoardGameWindow::gameEnded, &window, [&] { take(); });
+    QTimer::singleShot(0, &window, [&window] {
+        window.SizeOption(1)->click();
+        window.OKButton()->click();
+    });
+    window.SelectBoardSize(6, 5);
+    EXPECT_TRUE(taken);
+}
+
 TEST(Screenshots, GameWindowsInMidGame)
 {
     const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR");
@@ -83,6 +111,7 @@ TEST(Screenshots, GameWindowsInMidGame)
     AnimationPicture<frmQuatro>(folder, "quatro.png", 6, 5, 12 * 7 + 8);
     AnimationPicture<frmMancala>(folder, "mancala.png", 5, 4, 160);
     AnimationPicture<frmRodentRoundup>(folder, "divovo-zirarud.png", 6, 5, 12 * 6 + 9);
+    DotsPicture(folder);
 }
 
 } // namespace

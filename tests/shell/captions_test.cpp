@@ -16,6 +16,7 @@
 #include "boardgames/frm5inARow.h"
 #include "boardgames/frmCheckers.h"
 #include "boardgames/frmConnect4.h"
+#include "boardgames/frmDots.h"
 #include "boardgames/frmMancala.h"
 #include "boardgames/frmOthello.h"
 #include "boardgames/frmQuatro.h"
@@ -317,6 +318,8 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
         BoardWindow<frmQuatro>("Quatro"),
         BoardWindow<frmMancala>("Mancala"),
         BoardWindow<frmRodentRoundup>("Divovo Zirarud"),
+        {"Dots size", The<frmDots>(), [] { TheWindow<frmDots>().SelectBoardSize(0, 0); }},
+        BoardWindow<frmDots>("Dots"),
         // Action games
         {"Vadazazudoruvadozuz versions", The<frmTetris>(), [] { TheWindow<frmTetris>().SetUpForm(); }},
         {"Vadazazudoruvadozuz game", The<frmTetris>(),
