@@ -105,7 +105,7 @@ BENCHMARK(ChessPerft)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK_CAPTURE(ChooseMove, Chess_DeepPonderer_opening, Fixture{101, 7, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChooseMove, Chess_DeepPonderer_middle, Fixture{101, 7, 20})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChooseMove, SuicideChess_Master_opening, Fixture{106, 9, 0})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ChooseMove, SuicideChess_Master_middle, Fixture{106, 9, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, SuicideChess_Master_middle, Fixture{106, 9, 18})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "common/dialogs.h"
 #include "platform/chesspieces_ui.h"
 
+#include <QFrame>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +22,12 @@ frmChess::frmChess() : BoardGameWindow(ChessGame, QStringLiteral("Chess"))
 {
     SetClientSizeTwips(kClientWidth, kBoardTop + 8 * kSquare + 900);
     picBoard->setGeometry(PxRect(kBoardLeft, kBoardTop, 8 * kSquare, 8 * kSquare));
+    // A black line round the board: its light squares are the window's grey.
+    auto *border = new QFrame(this);
+    border->setFrameShape(QFrame::Box);
+    border->setLineWidth(1);
+    border->setGeometry(picBoard->geometry().adjusted(-1, -1, 1, 1));
+    border->lower();
     PlaceSideLabels(0, 240, 180, 900);
     PlaceSideLabels(1, 3000, 180, 900);
     const double buttonTop = kBoardTop + 8 * kSquare + 240;
