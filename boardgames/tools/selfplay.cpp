@@ -65,6 +65,26 @@ void PrintLines(const QString &text)
         PrintLine(line);
 }
 
+// Prints a played game: its answers and end message, or with `listMoves`
+// the legal moves of the side to move next; an illegal given move exits 1.
+int PrintResult(int game, const SelfPlayResult &result, bool listMoves)
+{
+    if (!result.illegalMove.isEmpty()) {
+        std::fprintf(stderr, "illegal move: %s\n", result.illegalMove.toLocal8Bit().constData());
+        return 1;
+    }
+    if (listMoves && result.endMessage.isEmpty()) {
+        for (const QString &move : LegalMoveTexts(game, result.nextSide))
+            PrintLine(move);
+        return 0;
+    }
+    for (const QString &answer : result.answers)
+        PrintLine(answer);
+    if (!result.endMessage.isEmpty())
+        PrintLines(result.endMessage);
+    return 0;
+}
+
 bool IsChineseCheckers(int game) { return game == kChineseCheckers || game == kChineseCheckersMini; }
 
 // A game with rules, or Chinese Checkers by number or name.
@@ -172,12 +192,15 @@ int main(int argc, char **argv)
     if (!ReadNumber(parser.value(firstOption), firstSide) || firstSide < 1 || firstSide > 2)
         return Usage();
 
-    if (IsChineseCheckers(game) && !RulesFor(game)) {
-        // Chinese Checkers seats its 2 to 6 sides in rounds of its own:
-        // PlayChineseCheckersSelfGame (boardgames/chinesecheckers.h) plays
-        // `kinds` with `maxMoves` and `start.movesFirst` once its rules are built in.
-        return Usage(QStringLiteral("Chinese Checkers is not built into this program yet"));
+    if (IsChineseCheckers(game) && !perft) {
+        // Chinese Checkers seats its 2 to 6 sides in rounds of its own: it is
+        // played here by PlayChineseCheckersSelfGame(game, kinds, maxMoves,
+        // start.movesFirst) (boardgames/chinesecheckers.h) and printed by
+        // PrintResult, once its rules are built in.
+        return Usage(QStringLiteral("Chinese Checkers self-play is not built into this program yet"));
     }
+    if (!RulesFor(game))
+        return Usage(QStringLiteral("no rules for game %1 in this program yet").arg(game));
     if (firstSide == 2 && !RulesFor(game)->PlayersChooseFirstSide())
         return Usage(QStringLiteral("--first-side 2 is for a game whose players choose who starts (Divovo Zirarud)"));
     start.secondSideStarts = firstSide == 2;
@@ -217,19 +240,5 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    const SelfPlayResult result = PlaySelfGame(game, kinds[0], kinds[1], int(maxMoves), start);
-    if (!result.illegalMove.isEmpty()) {
-        std::fprintf(stderr, "illegal move: %s\n", result.illegalMove.toLocal8Bit().constData());
-        return 1;
-    }
-    if (parser.isSet(listOption) && result.endMessage.isEmpty()) {
-        for (const QString &move : LegalMoveTexts(game, result.nextSide))
-            PrintLine(move);
-        return 0;
-    }
-    for (const QString &answer : result.answers)
-        PrintLine(answer);
-    if (!result.endMessage.isEmpty())
-        PrintLines(result.endMessage);
-    return 0;
+    return PrintResult(game, PlaySelfGame(game, kinds[0], kinds[1], int(maxMoves), start), parser.isSet(listOption));
 }
