@@ -5,13 +5,17 @@
 #include "boardgames/chess.h"
 #include "boardgames/frmChess.h"
 #include "boardgames/frmChooseChessPiece.h"
+#include "boardgames/frmStartGame.h"
 #include "boardgames/gamecatalogue.h"
 #include "common/dialogs.h"
 #include "platform/chesspieces_ui.h"
+#include "shell/launcher.h"
 #include "tests/support/testsupport.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
+
+void RegisterActivities_boardgames();
 
 namespace {
 
@@ -323,6 +327,36 @@ TEST(ChessWindow, LongestKindNamesFit)
         });
         window.SetUpForm(game, 1, strongest);
         EXPECT_TRUE(checked);
+    }
+}
+
+// Both menu entries open the start dialog and then the one chess window,
+// named after its game.
+TEST(ChessWindow, BothGamesStartFromTheMenu)
+{
+    RegisterActivities_boardgames();
+    frmStartGame &dialog = TheWindow<frmStartGame>();
+    frmChess &game = TheWindow<frmChess>();
+    ScopedDialogResponder responder(AnswerEverything());
+    for (const char *caption : {"Suicide Chess", "Chess"}) {
+        QString title;
+        int game0 = 0;
+        const QMetaObject::Connection wait = QObject::connect(&game, &BoardGameWindow::humanTurnStarted, &game, [&] {
+            title = game.windowTitle();
+            game0 = game.Game();
+            QTimer::singleShot(0, &game, [&game] { game.close(); });
+        });
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.cmbPlayer1->setCurrentIndex(dialog.cmbPlayer1->findText("Human"));
+            dialog.cmbPlayer2->setCurrentIndex(dialog.cmbPlayer2->findText("Quick"));
+            dialog.btnStart->click(); // returns when the game window has closed
+            dialog.btnCancel->click();
+        });
+        LaunchCaption(caption, "Board Games");
+        QObject::disconnect(wait);
+        EXPECT_EQ(title, caption);
+        EXPECT_EQ(game0, QString(caption) == "Chess" ? ChessGame : SuicideChessGame);
+        EXPECT_FALSE(dialog.IsShown());
     }
 }
 
