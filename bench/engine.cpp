@@ -3,6 +3,7 @@
 // positions evaluated per second.
 #include "boardgames/dots.h"
 #include "boardgames/modSmart.h"
+#include "boardgames/perft.h"
 #include "boardgames/selfplay.h"
 #include "platform/random.h"
 
@@ -88,21 +89,6 @@ BENCHMARK_CAPTURE(ChooseMove, DivovoZirarud_Meditator_middle, Fixture{113, 8, 6}
 
 // Chess: positions after every sequence of D moves from the start, through
 // the engine's own generator (perft 5 is 4,865,609).
-std::uint64_t Perft(const GamePosition &pos, int depth)
-{
-    auto list = std::make_unique<MoveList>();
-    GenerateMoves(pos, pos.SideToMove, *list);
-    if (depth == 1)
-        return static_cast<std::uint64_t>(list->MoveCount);
-    std::uint64_t total = 0;
-    for (int i = 0; i < list->MoveCount; ++i) {
-        GamePosition child = pos;
-        ApplyMove(child, list->Moves[i]);
-        total += Perft(child, depth - 1);
-    }
-    return total;
-}
-
 void ChessPerft(benchmark::State &state)
 {
     CurrentGame = 101;
@@ -110,7 +96,7 @@ void ChessPerft(benchmark::State &state)
     RulesFor(101)->NewGame(start);
     std::uint64_t nodes = 0;
     for (auto _ : state)
-        nodes = Perft(start, static_cast<int>(state.range(0)));
+        nodes = CountPositions(start, static_cast<int>(state.range(0)));
     state.counters["positions"] = double(nodes);
 }
 BENCHMARK(ChessPerft)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -148,6 +134,12 @@ void DotsPondererFirstEngineTurn(benchmark::State &state)
     }
 }
 BENCHMARK(DotsPondererFirstEngineTurn)->Args({12, 12})->Args({20, 14})->Unit(benchmark::kMillisecond);
+// Chess, Deep Ponderer, and Suicide Chess, Master: the opening and a middle
+// game reached by Quick against Thinker.
+BENCHMARK_CAPTURE(ChooseMove, Chess_DeepPonderer_opening, Fixture{101, 7, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, Chess_DeepPonderer_middle, Fixture{101, 7, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, SuicideChess_Master_opening, Fixture{106, 9, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, SuicideChess_Master_middle, Fixture{106, 9, 18})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

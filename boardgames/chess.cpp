@@ -191,7 +191,18 @@ public:
     int SecondSide() const override { return ChessBlack; }
     void NewGame(GamePosition &pos) const override { NewChessGame(pos); }
     // The side to move is the mover's opponent.
-    QString GameEndMessage(const GamePosition &pos) const override
+    QString GameEndMessage(const GamePosition &pos) const override { return EndMessage(pos, nullptr); }
+    QString GameEndMessageWithHistory(const GamePosition &pos, const GameHistory &history) const override
+    {
+        return EndMessage(pos, &history);
+    }
+    QString MoveMessage(const GamePosition &pos) const override { return ChessMoveMessage(pos, suicide_); }
+
+private:
+    // The game's own ends first, then the draw rules that keep a game from
+    // going on for ever: too few pieces, fifty quiet moves, a position seen
+    // three times (only with the game so far), and nobody able to move.
+    QString EndMessage(const GamePosition &pos, const GameHistory *history) const
     {
         const int toMove = pos.SideToMove;
         if (suicide_) {
@@ -207,12 +218,12 @@ public:
         }
         if (ChessQuietPlies(pos) >= ChessQuietLimit)
             return QStringLiteral("Fifty moves without a capture or a pawn move.  Tie game!");
+        if (history && ChessRepetitions(*history, pos) >= 3)
+            return QStringLiteral("Same position three times.  Tie game!");
         if (suicide_ && MoveCount(pos, ChessWhite) == 0 && MoveCount(pos, ChessBlack) == 0)
             return QStringLiteral("Neither side can move.  Tie game!");
         return QString();
     }
-
-private:
     int MoveCount(const GamePosition &pos, int side) const
     {
         MoveList list;
@@ -517,6 +528,28 @@ bool ReadChessFen(const QString &text, GamePosition &pos, QString &error)
     }
     pos = p;
     return true;
+}
+
+bool SameChessPosition(const GamePosition &a, const GamePosition &b)
+{
+    if (a.SideToMove != b.SideToMove || a.EnPassantColumn != b.EnPassantColumn || a.WhiteKingMoved != b.WhiteKingMoved
+        || a.WhiteRook7Moved != b.WhiteRook7Moved || a.WhiteRook0Moved != b.WhiteRook0Moved
+        || a.BlackKingMoved != b.BlackKingMoved || a.BlackRook7Moved != b.BlackRook7Moved
+        || a.BlackRook0Moved != b.BlackRook0Moved)
+        return false;
+    for (int r = 0; r <= 7; ++r)
+        for (int c = 0; c <= 7; ++c)
+            if (a.At(c, r) != b.At(c, r))
+                return false;
+    return true;
+}
+
+int ChessRepetitions(const GameHistory &history, const GamePosition &pos)
+{
+    int count = 0;
+    for (const GamePosition &earlier : history)
+        count += SameChessPosition(earlier, pos) ? 1 : 0;
+    return count;
 }
 
 QString ChessMoveMessage(const GamePosition &pos, bool suicide)

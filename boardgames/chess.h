@@ -47,5 +47,13 @@ void SetChessQuietPlies(GamePosition &pos, int plies);
 // fault returns false and describes it in `error`.
 bool ReadChessFen(const QString &text, GamePosition &pos, QString &error);
 
+// True when two positions are the same for the repetition rule: the
+// squares, the side to move, the castling flags and the en-passant column
+// (the quiet-ply count does not matter).
+bool SameChessPosition(const GamePosition &a, const GamePosition &b);
+// How many positions of the game so far are the same as `pos` (`pos`
+// itself counts when it is the last of `history`).
+int ChessRepetitions(const GameHistory &history, const GamePosition &pos);
+
 // "Check." when the side to move is in check and can move; empty otherwise.
 QString ChessMoveMessage(const GamePosition &pos, bool suicide);

@@ -2,6 +2,7 @@
 #include "boardgames/frm3DTicTacToe.h"
 #include "boardgames/frm5inARow.h"
 #include "boardgames/frmCheckers.h"
+#include "boardgames/frmChess.h"
 #include "boardgames/frmConnect4.h"
 #include "boardgames/frmDots.h"
 #include "boardgames/frmMancala.h"
@@ -25,6 +26,8 @@ void RegisterActivities_boardgames()
     RegisterBoardGameWindow(105, [](int a, int b) { TheWindow<frm5inARow>().SetUpForm(a, b); });
     RegisterBoardGameWindow(116, [](int a, int b) { TheWindow<frm3DTicTacToe>().SetUpForm(a, b); });
     RegisterBoardGameWindow(115, [](int a, int b) { TheWindow<frmDots>().SelectBoardSize(a, b); });
+    RegisterBoardGameWindow(101, [](int a, int b) { TheWindow<frmChess>().SetUpForm(101, a, b); });
+    RegisterBoardGameWindow(106, [](int a, int b) { TheWindow<frmChess>().SetUpForm(106, a, b); });
     RegisterBoardGameWindow(117, [](int a, int b) { TheWindow<frmTicTacToe>().SetUpForm(a, b); });
 
     RegisterActivity("frmStartGame.StartGame", [](int game) { TheWindow<frmStartGame>().StartGame(game); });

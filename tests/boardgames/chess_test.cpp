@@ -3,6 +3,8 @@
 // captures and the end messages on small positions.
 #include "boardgames/chess.h"
 #include "boardgames/modSmart.h"
+#include "boardgames/perft.h"
+#include "boardgames/selfplay.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -19,23 +21,6 @@ GamePosition Fen(const char *fen)
     QString error;
     EXPECT_TRUE(ReadChessFen(QString::fromLatin1(fen), p, error)) << fen << ": " << error.toStdString();
     return p;
-}
-
-std::uint64_t Perft(const GamePosition &pos, int depth)
-{
-    if (depth == 0)
-        return 1;
-    auto list = std::make_unique<MoveList>();
-    GenerateMoves(pos, pos.SideToMove, *list);
-    if (depth == 1)
-        return static_cast<std::uint64_t>(list->MoveCount);
-    std::uint64_t total = 0;
-    for (int i = 0; i < list->MoveCount; ++i) {
-        GamePosition child = pos;
-        ApplyMove(child, list->Moves[i]);
-        total += Perft(child, depth - 1);
-    }
-    return total;
 }
 
 QStringList Moves(int game, const GamePosition &pos)
@@ -77,7 +62,7 @@ TEST(Chess, PerftMatchesPublishedCountsWhereNoPromotionIsReachable)
     };
     CurrentGame = ChessGame;
     for (const Case &c : cases)
-        EXPECT_EQ(Perft(Fen(c.fen), c.depth), c.nodes) << c.fen << " depth " << c.depth;
+        EXPECT_EQ(CountPositions(Fen(c.fen), c.depth), c.nodes) << c.fen << " depth " << c.depth;
 }
 
 TEST(Chess, StartMovesComeInGenerationOrder)
@@ -208,6 +193,94 @@ TEST(Chess, FenFaultsAreNamed)
         QString error;
         EXPECT_FALSE(ReadChessFen(QString::fromLatin1(bad), p, error)) << bad;
         EXPECT_FALSE(error.isEmpty()) << bad;
+    }
+}
+
+// The knights out and home again twice: the start position is there a
+// third time after eight moves (the start itself counts).
+TEST(Chess, ThreeRepetitionsTieTheGameThroughTheSession)
+{
+    const QStringList shuffle = {"6 7 5 5 0", "6 0 5 2 0", "5 5 6 7 0", "5 2 6 0 0"};
+    for (int game : {ChessGame, SuicideChessGame}) {
+        SelfPlayStart start;
+        start.movesFirst = shuffle + shuffle.mid(0, 3);
+        EXPECT_EQ(PlaySelfGame(game, 1, 1, 0, start).endMessage, "") << game;
+        start.movesFirst << shuffle[3];
+        const SelfPlayResult r = PlaySelfGame(game, 1, 1, 5, start);
+        EXPECT_EQ(r.endMessage, "Same position three times.  Tie game!") << game;
+        EXPECT_TRUE(r.answers.isEmpty()) << game;
+        EXPECT_TRUE(r.illegalMove.isEmpty()) << game;
+    }
+}
+
+TEST(Chess, RepetitionComparesSquaresSideFlagsAndEnPassantOnly)
+{
+    const GamePosition base = Fen("4k3/8/8/3pP3/8/8/8/R3K2R w KQ d6 0 1");
+    struct Case {
+        const char *fen;
+        bool same;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/3pP3/8/8/8/R3K2R w KQ d6 37 9", true}, // the quiet-ply count does not matter
+        {"4k3/8/8/3pP3/8/8/8/R3K2R w K d6 0 1", false},  // a castling right gone
+        {"4k3/8/8/3pP3/8/8/8/R3K2R w KQ - 0 1", false},  // no en-passant capture any more
+        {"4k3/8/8/3pP3/8/8/8/R3K1R1 w Q d6 0 1", false}, // a square differs
+    };
+    for (const Case &c : cases) {
+        GamePosition other = Fen(c.fen);
+        EXPECT_EQ(SameChessPosition(base, other), c.same) << c.fen;
+    }
+    GamePosition moved = base;
+    moved.WhiteKingMoved = -1;
+    EXPECT_FALSE(SameChessPosition(base, moved));
+    GamePosition turned = base;
+    turned.SideToMove = ChessBlack;
+    EXPECT_FALSE(SameChessPosition(base, turned));
+}
+
+// Several draw rules at once: the first in the list decides.
+TEST(Chess, DrawRulesComeInTheirOrder)
+{
+    struct Case {
+        int game;
+        const char *fen;
+        const char *message;
+    };
+    const Case cases[] = {
+        {ChessGame, "7k/8/8/8/8/8/8/KB6 w - - 100 1", "Not enough pieces to checkmate.  Tie game!"},
+        {ChessGame, "7k/8/8/8/8/8/8/KR6 w - - 100 1", "Fifty moves without a capture or a pawn move.  Tie game!"},
+        {ChessGame, "7k/8/8/8/8/8/8/KR6 w - - 99 1", "Same position three times.  Tie game!"},
+        {SuicideChessGame, "8/8/8/4p3/4P3/8/8/8 w - - 100 1", "Fifty moves without a capture or a pawn move.  Tie game!"},
+        {SuicideChessGame, "8/8/8/4p3/4P3/8/8/8 w - - 0 1", "Same position three times.  Tie game!"},
+    };
+    for (const Case &c : cases) {
+        const GamePosition p = Fen(c.fen);
+        const GameHistory thrice(3, p);
+        EXPECT_EQ(RulesFor(c.game)->GameEndMessageWithHistory(p, thrice), QString::fromLatin1(c.message)) << c.fen;
+        // Without the game so far there is no repetition to see.
+        EXPECT_EQ(RulesFor(c.game)->GameEndMessageWithHistory(p, GameHistory(1, p)), RulesFor(c.game)->GameEndMessage(p));
+    }
+}
+
+TEST(Chess, CheckIsNotedAfterATurnInChessOnly)
+{
+    const GamePosition checked = Fen("4k3/8/8/8/8/8/4R3/4K3 b - - 0 1");
+    EXPECT_EQ(RulesFor(ChessGame)->MoveMessage(checked), "Check.");
+    EXPECT_EQ(RulesFor(SuicideChessGame)->MoveMessage(checked), "");
+    EXPECT_EQ(RulesFor(ChessGame)->MoveMessage(Fen("4k3/8/8/8/8/8/3R4/4K3 b - - 0 1")), "");
+}
+
+// A mate in one: Quick plays it, Gentleman leaves it.
+TEST(Chess, QuickTakesTheMateGentlemanDeclinesIt)
+{
+    for (int kind : {4, 3}) {
+        CurrentGame = ChessGame;
+        CurrentPosition = Fen("k7/8/1K6/8/8/8/8/7R w - - 0 1");
+        const QString answer = ChooseComputerMove(kind);
+        if (kind == 4)
+            EXPECT_EQ(answer, "7 7 7 0 0");
+        else
+            EXPECT_NE(answer, "7 7 7 0 0");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "boardgames/frmCheckers.h"
 #include "boardgames/frmConnect4.h"
 #include "boardgames/frmDots.h"
+#include "boardgames/frmChess.h"
 #include "boardgames/frmMancala.h"
 #include "boardgames/frmOthello.h"
 #include "boardgames/frmQuatro.h"
@@ -95,6 +96,30 @@ void DotsPicture(const QString &folder)
     EXPECT_TRUE(taken);
 }
 
+// Chess or Suicide Chess, taken while the given computer move blinks on its
+// to square (or at the end, if the game is shorter).
+void ChessPicture(const QString &folder, const QString &name, int game, int first, int second, int move)
+{
+    frmChess window;
+    ScopedDialogResponder responder(AnswerEverything());
+    int blinks = 0;
+    bool taken = false;
+    auto take = [&] {
+        if (taken)
+            return;
+        taken = true;
+        EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+    };
+    QObject::connect(&window, &BoardGameWindow::blinkShown, &window, [&] {
+        if (++blinks == 6 * move + 4)
+            take();
+    });
+    QObject::connect(&window, &BoardGameWindow::gameEnded, &window, [&] { take(); });
+    window.SetUpForm(game, first, second);
+    EXPECT_TRUE(taken);
+}
+
 TEST(Screenshots, GameWindowsInMidGame)
 {
     const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR");
@@ -112,6 +137,8 @@ TEST(Screenshots, GameWindowsInMidGame)
     AnimationPicture<frmMancala>(folder, "mancala.png", 5, 4, 160);
     AnimationPicture<frmRodentRoundup>(folder, "divovo-zirarud.png", 6, 5, 12 * 6 + 9);
     DotsPicture(folder);
+    ChessPicture(folder, "chess.png", 101, 5, 4, 17);
+    ChessPicture(folder, "suicide-chess.png", 106, 5, 4, 13);
 }
 
 } // namespace

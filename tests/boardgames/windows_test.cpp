@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+void RegisterActivities_boardgames();
+
 namespace {
 
 // Answers every message with OK, remembers them, and closes the window once
@@ -292,26 +294,26 @@ TEST(StartDialog, GamesWithoutAWindowAreNotLinked)
 {
     frmStartGame dialog;
     ScopedDialogResponder responder(AnswerEverything());
+    RegisterBoardGameWindow(101, nullptr);
     dialog.StartGame(101);
     ASSERT_EQ(responder.Seen().size(), 1u);
     EXPECT_EQ(responder.Seen()[0].text, "Option 'Chess' not linked in Menu.");
     EXPECT_FALSE(dialog.IsShown());
+    RegisterActivities_boardgames();
 }
 
-} // namespace
-
-void RegisterActivities_boardgames();
-
-namespace {
 
 TEST(MenuLaunch, BoardGamesStartFromTheMenu)
 {
     RegisterActivities_boardgames();
     {
+        // A game whose window is not there says so.
+        RegisterBoardGameWindow(101, nullptr);
         ScopedDialogResponder responder(AnswerEverything());
         LaunchCaption("Chess", "Board Games");
         ASSERT_EQ(responder.Seen().size(), 1u);
         EXPECT_EQ(responder.Seen()[0].text, "Option 'Chess' not linked in Menu.");
+        RegisterActivities_boardgames();
     }
     // Othello from the menu: Quick against Quick plays to the end, the
     // dialog is back, Cancel leaves it.

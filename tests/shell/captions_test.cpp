@@ -15,6 +15,8 @@
 #include "boardgames/frm3DTicTacToe.h"
 #include "boardgames/frm5inARow.h"
 #include "boardgames/frmCheckers.h"
+#include "boardgames/frmChess.h"
+#include "boardgames/frmChooseChessPiece.h"
 #include "boardgames/frmConnect4.h"
 #include "boardgames/frmDots.h"
 #include "boardgames/frmMancala.h"
@@ -314,6 +316,10 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
         BoardWindow<frm5inARow>("Tic Tac Toc Tuc Toe"),
         BoardWindow<frmOthello>("Othello"),
         BoardWindow<frmCheckers>("Checkers"),
+        {"Chess", The<frmChess>(), [] { TheWindow<frmChess>().SetUpForm(101, 0, 0); }},
+        {"Suicide Chess", The<frmChess>(), [] { TheWindow<frmChess>().SetUpForm(106, 0, 0); }},
+        {"Choose Chess Piece", The<frmChooseChessPiece>(),
+         [] { TheWindow<frmChooseChessPiece>().ChosenReplacementPiece(10); }},
         BoardWindow<frmConnect4>("Connect Four"),
         BoardWindow<frmQuatro>("Quatro"),
         BoardWindow<frmMancala>("Mancala"),
