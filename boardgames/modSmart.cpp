@@ -317,6 +317,8 @@ const GameRules *RodentRoundupRules();
 const GameRules *QuatroRules();
 const GameRules *ChessRules();
 const GameRules *SuicideChessRules();
+const GameRules *ChineseCheckersRules();
+const GameRules *ChineseCheckersMiniRules();
 
 const GameRules *RulesFor(int game)
 {
@@ -333,6 +335,8 @@ const GameRules *RulesFor(int game)
     case 114: return QuatroRules();
     case 105: return FiveInARowRules();
     case 106: return SuicideChessRules();
+    case 107: return ChineseCheckersRules();
+    case 118: return ChineseCheckersMiniRules();
     case 116: return TicTacToe3DRules();
     case 117: return TicTacToeRules();
     default: return nullptr;

@@ -2,6 +2,7 @@
 #include "boardgames/frm3DTicTacToe.h"
 #include "boardgames/frm5inARow.h"
 #include "boardgames/frmCheckers.h"
+#include "boardgames/frmChineseCheckersStartup.h"
 #include "boardgames/frmConnect4.h"
 #include "boardgames/frmMancala.h"
 #include "boardgames/frmOthello.h"
@@ -25,5 +26,7 @@ void RegisterActivities_boardgames()
     RegisterBoardGameWindow(116, [](int a, int b) { TheWindow<frm3DTicTacToe>().SetUpForm(a, b); });
     RegisterBoardGameWindow(117, [](int a, int b) { TheWindow<frmTicTacToe>().SetUpForm(a, b); });
 
+    RegisterActivity("frmChineseCheckersStartup.SelectOptions",
+                     [](int) { TheWindow<frmChineseCheckersStartup>().SelectOptions(); });
     RegisterActivity("frmStartGame.StartGame", [](int game) { TheWindow<frmStartGame>().StartGame(game); });
 }

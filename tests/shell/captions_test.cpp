@@ -11,6 +11,8 @@
 #include "boardgames/frm3DTicTacToe.h"
 #include "boardgames/frm5inARow.h"
 #include "boardgames/frmCheckers.h"
+#include "boardgames/frmChineseCheckers.h"
+#include "boardgames/frmChineseCheckersStartup.h"
 #include "boardgames/frmConnect4.h"
 #include "boardgames/frmMancala.h"
 #include "boardgames/frmOthello.h"
@@ -313,6 +315,32 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
         BoardWindow<frmQuatro>("Quatro"),
         BoardWindow<frmMancala>("Mancala"),
         BoardWindow<frmRodentRoundup>("Divovo Zirarud"),
+        {"Chinese Checkers options, two sides", The<frmChineseCheckersStartup>(),
+         [] {
+             frmChineseCheckersStartup &d = TheWindow<frmChineseCheckersStartup>();
+             BuildGoalDistances();
+             d.opt2->click();
+             d.cmbPlayer[1]->setCurrentIndex(d.cmbPlayer[1]->findText("Deep Ponderer"));
+             d.show();
+         }},
+        {"Chinese Checkers options, six sides", The<frmChineseCheckersStartup>(),
+         [] {
+             frmChineseCheckersStartup &d = TheWindow<frmChineseCheckersStartup>();
+             d.opt6->click();
+             for (int i = 0; i < 6; ++i)
+                 d.cmbPlayer[i]->setCurrentIndex(d.cmbPlayer[i]->findText("Gentleman"));
+             d.show();
+         }},
+        {"Chinese Checkers", The<frmChineseCheckers>(),
+         [] {
+             CurrentGame = 107;
+             TheWindow<frmChineseCheckers>().SetUpForm("yyyyyy", "0 0 0 0 0 0 ");
+         }},
+        {"Chinese Checkers, Deep Ponderers", The<frmChineseCheckers>(),
+         [] {
+             CurrentGame = 118;
+             TheWindow<frmChineseCheckers>().SetUpForm("ynnynn", "0 -1 -1 7 -1 -1 ");
+         }},
         // Action games
         {"Vadazazudoruvadozuz versions", The<frmTetris>(), [] { TheWindow<frmTetris>().SetUpForm(); }},
         {"Vadazazudoruvadozuz game", The<frmTetris>(),
