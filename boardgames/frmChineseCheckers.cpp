@@ -18,7 +18,7 @@ namespace {
 constexpr double kHole = 225, kPiece = 375, kRing = 495, kClickRadius = 220;
 constexpr std::uint32_t kRingColor = 0xC0C000, kLineColor = 0x808080, kHoleColor = 0x000000, kBack = 0xC0C0C0;
 constexpr double kCentreX = 3600, kCentreY = 4080;
-constexpr double kSideLeft = 7440, kNameLeft = 7800;
+constexpr double kSideLeft = 7440, kNameLeft = 7800, kSideDisc = 300;
 
 double SideTop(int index) { return index * 600 + 360; }
 
@@ -234,7 +234,7 @@ void frmChineseCheckers::Redraw()
     int index = 0;
     if (session_)
         for (int side : session_->Sides()) {
-            picBoard->FillCircle(kSideLeft + kPiece / 2, SideTop(index) + kPiece / 2, kPiece / 2, SideColor(side), 0);
+            picBoard->FillCircle(kSideLeft + kSideDisc / 2, SideTop(index) + 375 / 2.0, kSideDisc / 2, SideColor(side), 0);
             ++index;
         }
 }

@@ -299,3 +299,36 @@ TEST(ChineseCheckersWindow, ClosingDuringABlinkOrAWaitIsSilent)
 }
 
 } // namespace
+
+namespace {
+
+// The documentation's picture: six sides in mid-game, taken while a move
+// blinks. Runs only when QUILLORY_SCREENSHOT_DIR names the folder.
+TEST(Screenshots, ChineseCheckersSixSides)
+{
+    const QString folder = ScreenshotFolder();
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
+    SeedRandom(5);
+    frmChineseCheckers window;
+    ScopedDialogResponder responder(AnswerEverything());
+    int blinks = 0;
+    bool taken = false;
+    auto take = [&] {
+        if (taken)
+            return;
+        taken = true;
+        SaveScreenshot(window, "chinese-checkers.png");
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+    };
+    QObject::connect(&window, &frmChineseCheckers::blinkShown, &window, [&] {
+        if (++blinks == 300)
+            take();
+    });
+    QObject::connect(&window, &frmChineseCheckers::gameEnded, &window, [&] { take(); });
+    CurrentGame = ChineseCheckersStandard;
+    window.SetUpForm("yyyyyy", "4 4 3 4 1 4 ");
+    EXPECT_TRUE(taken);
+}
+
+} // namespace
