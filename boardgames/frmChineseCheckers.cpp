@@ -370,9 +370,8 @@ void frmChineseCheckers::HoverAt(double x, double y)
     int c = -1, r = -1;
     int cell = -1;
     if (waiting_ && HoleAtPoint(game_, x, y, c, r)) {
+        // A movable piece while none is picked, then the holes it may hop to next.
         if (path_.empty() ? IsMovable(c, r) : IsValidNextHop(game_, CurrentPosition, path_, c, r))
-            cell = CellOf(c, r);
-        else if (!path_.empty() && IsMovable(c, r))
             cell = CellOf(c, r);
     }
     if (cell == hoverCell_)

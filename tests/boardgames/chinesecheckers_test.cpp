@@ -4,6 +4,7 @@
 #include "boardgames/chinesecheckers.h"
 #include "platform/random.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -431,6 +432,40 @@ TEST(ChineseCheckersSelfPlay, MovesFirstAndTheCap)
     EXPECT_EQ(illegal, "9 10 10 9") << "Green has no piece there";
     EXPECT_TRUE(r.answers.isEmpty());
     EXPECT_EQ(r.nextSide, Green);
+}
+
+} // namespace
+
+namespace {
+
+// Recorded games (tests/boardgames/chinesecheckers_games.txt): a header
+// '= GAME SEED KIND KIND ...', each engine answer, the end message, then '.'.
+// They replay exactly, so any change to the generator's order, the
+// evaluation or the round's end shows here.
+TEST(ChineseCheckersSelfPlay, RecordedGamesReplay)
+{
+    QFile file(QString(QUILLORY_SOURCE_DIR) + "/tests/boardgames/chinesecheckers_games.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    int games = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith("= "))
+            continue;
+        const QStringList head = lines[i].mid(2).split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(head.size(), 4);
+        std::vector<int> kinds;
+        for (int k = 2; k < head.size(); ++k)
+            kinds.push_back(head[k].toInt());
+        QStringList expected;
+        for (++i; i < lines.size() && lines[i] != "."; ++i)
+            expected << lines[i];
+        SeedRandom(head[1].toUInt());
+        const SelfPlayResult r = PlayChineseCheckersSelfGame(head[0].toInt(), kinds, 5000);
+        EXPECT_EQ((r.answers + QStringList{r.endMessage}).join('\n').toStdString(), expected.join('\n').toStdString())
+            << head.join(' ').toStdString();
+        ++games;
+    }
+    EXPECT_GE(games, 2);
 }
 
 } // namespace
