@@ -10,6 +10,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -95,6 +96,13 @@ struct Watch {
     }
 };
 
+// With the window timers held, the start timer fires when this steps it,
+// once the window's modal loop runs.
+void StepStartTimerOnceShown()
+{
+    QTimer::singleShot(0, qApp, [] { StepTimers(); });
+}
+
 bool IsEndMessage(const QString &m)
 {
     return m.endsWith(" wins!") || m.endsWith(" both win!") || m.endsWith(" all win!") ||
@@ -105,6 +113,7 @@ bool IsEndMessage(const QString &m)
 // closes and the dialog is back.
 TEST(ChineseCheckersWindow, ComputerGameFromTheDialogEnds)
 {
+    HeldTimers held;
     SeedRandom(3);
     frmChineseCheckersStartup dialog;
     frmChineseCheckers &window = TheWindow<frmChineseCheckers>();
@@ -117,6 +126,7 @@ TEST(ChineseCheckersWindow, ComputerGameFromTheDialogEnds)
         dialog.opt3->click();
         for (int i = 0; i < 3; ++i)
             dialog.cmbPlayer[i]->setCurrentIndex(dialog.cmbPlayer[i]->findText("Quick"));
+        StepStartTimerOnceShown();
         dialog.btnStart->click(); // returns when the game window has closed
         dialogBack = dialog.IsShown();
         dialog.close();
@@ -138,10 +148,12 @@ TEST(ChineseCheckersWindow, ComputerGameFromTheDialogEnds)
 // Six Random sides on Mini: the whole round is judged together.
 TEST(ChineseCheckersWindow, SixSidesPlayToTheEnd)
 {
+    HeldTimers held;
     SeedRandom(11);
     frmChineseCheckers window;
     Watch watch(window);
     CurrentGame = ChineseCheckersMini;
+    StepStartTimerOnceShown();
     window.SetUpForm("yyyyyy", "1 1 1 4 4 4 ");
     EXPECT_TRUE(IsEndMessage(watch.ended)) << watch.ended.toStdString();
     EXPECT_FALSE(window.IsShown());
@@ -153,6 +165,7 @@ TEST(ChineseCheckersWindow, SixSidesPlayToTheEnd)
 // is refused; Cancel Move forgets; a double click on the current hole plays.
 TEST(ChineseCheckersWindow, HumanHopsByClicks)
 {
+    HeldTimers held;
     frmChineseCheckers window;
     ScopedDialogResponder responder(AnswerEverything());
     CurrentGame = ChineseCheckersStandard;
@@ -194,6 +207,7 @@ TEST(ChineseCheckersWindow, HumanHopsByClicks)
             EXPECT_FALSE(window.WaitingForHuman());
         });
     });
+    StepStartTimerOnceShown();
     window.SetUpForm("ynnynn", "0 -1 -1 1 -1 -1 ");
     EXPECT_EQ(turns, 2);
     EXPECT_EQ(CurrentPosition.At(10, 12), Red);
@@ -230,6 +244,7 @@ private:
 
 TEST(ChineseCheckersWindow, AHumanWithoutAMovePasses)
 {
+    HeldTimers held;
     RedCannotMove rules(*RulesFor(ChineseCheckersMini));
     RegisterGameRules(ChineseCheckersMini, &rules);
     frmChineseCheckers window;
@@ -245,6 +260,7 @@ TEST(ChineseCheckersWindow, AHumanWithoutAMovePasses)
     int waits = 0;
     QObject::connect(&window, &frmChineseCheckers::humanTurnStarted, &window, [&] { ++waits; });
     CurrentGame = ChineseCheckersMini;
+    StepStartTimerOnceShown();
     window.SetUpForm("ynnynn", "0 -1 -1 4 -1 -1 ");
     RegisterGameRules(ChineseCheckersMini, nullptr);
     ASSERT_EQ(messages.size(), 2u);
@@ -257,6 +273,7 @@ TEST(ChineseCheckersWindow, AHumanWithoutAMovePasses)
 
 TEST(ChineseCheckersWindow, ClosingDuringABlinkOrAWaitIsSilent)
 {
+    HeldTimers held;
     auto silent = [](const DialogRequest &r) {
         ADD_FAILURE() << "unexpected message " << r.text.toStdString();
         return DialogAnswer{idOK, {}};
@@ -270,6 +287,7 @@ TEST(ChineseCheckersWindow, ClosingDuringABlinkOrAWaitIsSilent)
                 window.close();
         });
         CurrentGame = ChineseCheckersStandard;
+        StepStartTimerOnceShown();
         window.SetUpForm("yyyyyy", "4 4 4 4 4 4 ");
         EXPECT_EQ(blinks, 3);
         EXPECT_FALSE(window.IsShown());
@@ -284,6 +302,7 @@ TEST(ChineseCheckersWindow, ClosingDuringABlinkOrAWaitIsSilent)
             QTimer::singleShot(0, &window, [&window] { window.close(); });
         });
         CurrentGame = ChineseCheckersMini;
+        StepStartTimerOnceShown();
         window.SetUpForm("nyynyy", "-1 4 0 -1 4 4 ");
         EXPECT_EQ(waits, 1);
         EXPECT_EQ(window.TurnSide(), 52);
@@ -306,6 +325,7 @@ namespace {
 // blinks. Runs only when QUILLORY_SCREENSHOT_DIR names the folder.
 TEST(Screenshots, ChineseCheckersSixSides)
 {
+    HeldTimers held;
     const QString folder = ScreenshotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
@@ -327,6 +347,7 @@ TEST(Screenshots, ChineseCheckersSixSides)
     });
     QObject::connect(&window, &frmChineseCheckers::gameEnded, &window, [&] { take(); });
     CurrentGame = ChineseCheckersStandard;
+    StepStartTimerOnceShown();
     window.SetUpForm("yyyyyy", "4 4 3 4 1 4 ");
     EXPECT_TRUE(taken);
 }
