@@ -120,6 +120,7 @@ void frmChineseCheckers::SetUpForm(const QString &players, const QString &kinds)
         const int kind = s < words.size() ? words[s].toInt() : -1;
         seats[s] = plays && kind >= 0 ? kind : -1;
     }
+    activeRun_ = ++runCounter_; // a game loop still on the stack from before ends at its next test
     session_ = std::make_unique<ChineseCheckersSession>(game_, seats);
     session_->NewGame(CurrentPosition);
     int index = 0;

@@ -6,6 +6,8 @@
 #include "boardgames/frmChineseCheckers.h"
 #include "boardgames/frmChineseCheckersStartup.h"
 #include "common/dialogs.h"
+#include "common/files.h"
+#include "common/rtf.h"
 #include "platform/random.h"
 #include "tests/support/testsupport.h"
 
@@ -350,6 +352,25 @@ TEST(Screenshots, ChineseCheckersSixSides)
     StepStartTimerOnceShown();
     window.SetUpForm("yyyyyy", "4 4 3 4 1 4 ");
     EXPECT_TRUE(taken);
+}
+
+} // namespace
+
+namespace {
+
+// The shipped help topic reads whole and names the controls and every
+// player the start dialog offers.
+TEST(ChineseCheckersHelp, TheShippedTopicNamesTheControlsAndPlayers)
+{
+    const RtfDocument help = ParseRtf(ReadWholeFile(ShippedContentFolder() + "/ChineseC.rtf").value_or(""));
+    const QString text = help.PlainText();
+    EXPECT_TRUE(text.startsWith("Chinese Checkers")) << text.toStdString();
+    EXPECT_FALSE(text.contains('\\')) << "no control word left over as text";
+    for (const char *words : {"Select Size", "Standard", "Mini", "Number of Players", "Change Colors", "Start Game!",
+                              "Finish Move", "Cancel Move", "Restart", "Close"})
+        EXPECT_TRUE(text.contains(words)) << words;
+    for (int kind = 0; kind <= 7; ++kind)
+        EXPECT_TRUE(text.contains(PlayerKindName(kind))) << kind;
 }
 
 } // namespace
