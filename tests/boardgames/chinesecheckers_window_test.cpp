@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -205,7 +206,9 @@ TEST(ChineseCheckersWindow, HumanHopsByClicks)
             EXPECT_EQ(window.Path(), (std::vector<int>{11, 13, 10, 12}));
             window.DoubleClickAt(at(11, 13).x(), at(11, 13).y()); // not the current hole
             EXPECT_TRUE(window.WaitingForHuman());
-            window.DoubleClickAt(at(10, 12).x(), at(10, 12).y());
+            // A real double click on the board (pixels) on the current hole plays the move.
+            const QPoint px(qRound(at(10, 12).x() / 15), qRound(at(10, 12).y() / 15));
+            QTest::mouseDClick(window.picBoard, Qt::LeftButton, Qt::NoModifier, px);
             EXPECT_FALSE(window.WaitingForHuman());
         });
     });
