@@ -144,8 +144,11 @@ BENCHMARK_CAPTURE(ChineseCheckersMove, TwoSides_DeepPonderer_opening, StarFixtur
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChineseCheckersMove, TwoSides_DeepPonderer_middle, StarFixture{2, 7, 30})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChineseCheckersMove, TwoSides_DeepPonderer_crossing, StarFixture{2, 7, 60})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChineseCheckersMove, SixSides_Quick_opening, StarFixture{6, 4, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChineseCheckersMove, SixSides_Quick_middle, StarFixture{6, 4, 60})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChineseCheckersMove, SixSides_Quick_crowded, StarFixture{6, 4, 180})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
