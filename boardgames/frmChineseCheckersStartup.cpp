@@ -33,26 +33,26 @@ frmChineseCheckersStartup::frmChineseCheckersStartup()
     picPreview->SetBackColor(0xC0C0C0);
 
     fraSize = new QGroupBox("Select Size:", this);
-    fraSize->setGeometry(PxRect(120, 120, 1560, 1020));
+    fraSize->setGeometry(PxRect(120, 120, 1380, 1020));
     optStandard = new QRadioButton("Standard", fraSize);
-    optStandard->setGeometry(PxRect(120, 330, 1380, 285));
+    optStandard->setGeometry(PxRect(120, 330, 1200, 285));
     optMini = new QRadioButton("Mini", fraSize);
-    optMini->setGeometry(PxRect(120, 660, 1380, 285));
+    optMini->setGeometry(PxRect(120, 660, 1200, 285));
 
     fraPlayers = new QGroupBox("Number of Players:", this);
-    fraPlayers->setGeometry(PxRect(1800, 120, 1620, 1020));
+    fraPlayers->setGeometry(PxRect(1560, 120, 1920, 1020));
     opt2 = new QRadioButton("2", fraPlayers);
     opt3 = new QRadioButton("3", fraPlayers);
     opt4 = new QRadioButton("4", fraPlayers);
     opt6 = new QRadioButton("6", fraPlayers);
     int i = 0;
     for (QRadioButton *o : {opt2, opt3, opt4, opt6}) {
-        o->setGeometry(PxRect(120 + (i % 2) * 720, 330 + (i / 2) * 330, 660, 285));
+        o->setGeometry(PxRect(180 + (i % 2) * 840, 330 + (i / 2) * 330, 660, 285));
         ++i;
     }
 
     btnChangeColors = new QPushButton("Change Colors", this);
-    btnChangeColors->setGeometry(PxRect(120, 1260, 3300, 420));
+    btnChangeColors->setGeometry(PxRect(120, 1260, 3360, 420));
 
     for (int s = 0; s < ChineseCheckersSides; ++s) {
         lblPlayer[s] = new QLabel(this);

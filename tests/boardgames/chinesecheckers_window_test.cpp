@@ -377,3 +377,22 @@ TEST(ChineseCheckersHelp, TheShippedTopicNamesTheControlsAndPlayers)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Screenshots, ChineseCheckersOptions)
+{
+    const QString folder = ScreenshotFolder();
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR not set";
+    frmChineseCheckersStartup dialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.opt3->click();
+        dialog.btnChangeColors->click();
+        SaveScreenshot(dialog, "chinese-checkers-options.png");
+        dialog.close();
+    });
+    dialog.SelectOptions();
+}
+
+} // namespace
