@@ -366,6 +366,13 @@ ChineseCheckersFlags RotateSideColors(const ChineseCheckersFlags &flags)
     return f;
 }
 
+std::vector<int> ChineseCheckersKindsOffered(int sideCount)
+{
+    if (sideCount == 2)
+        return {0, 1, 2, 3, 4, 5, 6, 7};
+    return {0, 1, 3, 4};
+}
+
 void SetUpChineseCheckers(int game, const ChineseCheckersFlags &playing, GamePosition &pos)
 {
     pos = GamePosition();
@@ -486,6 +493,10 @@ SelfPlayResult PlayChineseCheckersSelfGame(int game, const std::vector<int> &kin
     const ChineseCheckersFlags playing = DefaultPlayingSides(static_cast<int>(kinds.size()));
     if (!rules || !IsChineseCheckersGame(game) || std::none_of(playing.begin(), playing.end(), [](bool b) { return b; }))
         return result;
+    const std::vector<int> offered = ChineseCheckersKindsOffered(static_cast<int>(kinds.size()));
+    for (int kind : kinds)
+        if (kind == 0 || std::find(offered.begin(), offered.end(), kind) == offered.end())
+            return result; // only the computer kinds the start dialog offers for that many sides
     std::array<int, ChineseCheckersSides> seats;
     seats.fill(-1);
     std::size_t k = 0;

@@ -59,6 +59,10 @@ ChineseCheckersFlags DefaultPlayingSides(int count);
 // "Change Colors": every flag moves on to the next side, 55's to 50.
 ChineseCheckersFlags RotateSideColors(const ChineseCheckersFlags &flags);
 
+// The player kinds offered for that many sides, in list order: with two,
+// Human through Deep Ponderer; with more, Human, Random, Gentleman and Quick.
+std::vector<int> ChineseCheckersKindsOffered(int sideCount);
+
 // The start position with the playing sides' pieces in their home points.
 void SetUpChineseCheckers(int game, const ChineseCheckersFlags &playing, GamePosition &pos);
 // The sum of the goal distances of the side's pieces.
@@ -112,6 +116,7 @@ private:
 // A whole game between computer kinds (1..9; over two sides 1, 3 or 4),
 // seated as the start dialog seats that many sides (2, 3, 4 or 6 kinds). The
 // `movesFirst` texts are played first in turn order (not counted as answers);
+// another count of kinds, or a kind not offered for it, plays nothing;
 // one that is not a legal move stops the game there and is named in
 // `illegalMove`. At most `maxMoves` engine answers.
 SelfPlayResult PlayChineseCheckersSelfGame(int game, const std::vector<int> &kinds, int maxMoves,

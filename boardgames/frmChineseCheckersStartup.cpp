@@ -115,7 +115,6 @@ void frmChineseCheckersStartup::ChangeColors()
 
 void frmChineseCheckersStartup::FillPlayerRows()
 {
-    const bool two = sideCount_ == 2;
     int row = 0;
     for (int s = 0; s < ChineseCheckersSides; ++s) {
         lblPlayer[s]->hide();
@@ -133,9 +132,8 @@ void frmChineseCheckersStartup::FillPlayerRows()
         SetTextColor(list, SideColor(side));
         SetTextColor(list->view(), SideColor(side));
         list->clear();
-        for (int kind = 0; kind <= (two ? 7 : 4); ++kind)
-            if (two || kind != 2)
-                list->addItem(PlayerKindName(kind), kind);
+        for (int kind : ChineseCheckersKindsOffered(sideCount_))
+            list->addItem(PlayerKindName(kind), kind);
         list->setCurrentIndex(row == 0 ? 0 : 1);
         label->setGeometry(PxRect(120, 1860 + row * 480, 1200, 375));
         list->setGeometry(PxRect(1320, 1830 + row * 480, 2100, 375));

@@ -428,6 +428,11 @@ TEST(ChineseCheckersSelfPlay, MovesFirstAndTheCap)
     EXPECT_EQ(r.answers.size(), 3);
     EXPECT_EQ(r.nextSide, Green);
 
+    // Kinds the start dialog does not offer for that many sides, or a count it does not seat: nothing.
+    for (const std::vector<int> &kinds : {std::vector<int>{5, 4, 4}, {0, 4}, {4, 4, 4, 4, 4}, {4}})
+        EXPECT_TRUE(PlayChineseCheckersSelfGame(118, kinds, 10).answers.isEmpty()) << kinds.size();
+    EXPECT_EQ(ChineseCheckersKindsOffered(3), (std::vector<int>{0, 1, 3, 4}));
+
     r = PlayChineseCheckersSelfGame(118, {4, 4}, 3, {"9 10 10 9", "9 10 10 9"}, &illegal);
     EXPECT_EQ(illegal, "9 10 10 9") << "Green has no piece there";
     EXPECT_TRUE(r.answers.isEmpty());
