@@ -2,6 +2,7 @@
 // per move from a fixed opening and a fixed middle-game position, and
 // positions evaluated per second.
 #include "boardgames/dots.h"
+#include "boardgames/chinesecheckers.h"
 #include "boardgames/modSmart.h"
 #include "boardgames/perft.h"
 #include "boardgames/selfplay.h"
@@ -140,6 +141,40 @@ BENCHMARK_CAPTURE(ChooseMove, Chess_DeepPonderer_opening, Fixture{101, 7, 0})->U
 BENCHMARK_CAPTURE(ChooseMove, Chess_DeepPonderer_middle, Fixture{101, 7, 20})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChooseMove, SuicideChess_Master_opening, Fixture{106, 9, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChooseMove, SuicideChess_Master_middle, Fixture{106, 9, 18})->Unit(benchmark::kMillisecond);
+// Chinese Checkers on the Standard board: Deep Ponderer with two sides and
+// Quick with six, from the opening and after a stretch of Quick play
+// (the side to move is the one whose turn came next).
+struct StarFixture {
+    int sides;
+    int kind;
+    int answers; // Quick answers played before the measured position
+};
+
+void ChineseCheckersMove(benchmark::State &state, StarFixture f)
+{
+    SeedRandom(1);
+    const SelfPlayResult before =
+        PlayChineseCheckersSelfGame(ChineseCheckersStandard, std::vector<int>(f.sides, 4), f.answers);
+    GamePosition start = CurrentPosition;
+    start.SideToMove = before.nextSide;
+    const std::uint64_t evaluationsBefore = EvaluationCount();
+    for (auto _ : state) {
+        CurrentGame = ChineseCheckersStandard;
+        CurrentPosition = start;
+        benchmark::DoNotOptimize(ChooseComputerMove(f.kind));
+    }
+    state.counters["evaluations/move"] =
+        benchmark::Counter(double(EvaluationCount() - evaluationsBefore), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(ChineseCheckersMove, TwoSides_DeepPonderer_opening, StarFixture{2, 7, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChineseCheckersMove, TwoSides_DeepPonderer_middle, StarFixture{2, 7, 30})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChineseCheckersMove, TwoSides_DeepPonderer_crossing, StarFixture{2, 7, 60})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChineseCheckersMove, SixSides_Quick_opening, StarFixture{6, 4, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChineseCheckersMove, SixSides_Quick_middle, StarFixture{6, 4, 60})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChineseCheckersMove, SixSides_Quick_crowded, StarFixture{6, 4, 180})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

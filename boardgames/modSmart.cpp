@@ -318,6 +318,8 @@ const GameRules *QuatroRules();
 const GameRules *ChessRules();
 const GameRules *SuicideChessRules();
 const GameRules *DotsRules();
+const GameRules *ChineseCheckersRules();
+const GameRules *ChineseCheckersMiniRules();
 
 const GameRules *RulesFor(int game)
 {
@@ -335,6 +337,8 @@ const GameRules *RulesFor(int game)
     case 115: return DotsRules();
     case 105: return FiveInARowRules();
     case 106: return SuicideChessRules();
+    case 107: return ChineseCheckersRules();
+    case 118: return ChineseCheckersMiniRules();
     case 116: return TicTacToe3DRules();
     case 117: return TicTacToeRules();
     default: return nullptr;

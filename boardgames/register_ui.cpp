@@ -3,6 +3,7 @@
 #include "boardgames/frm5inARow.h"
 #include "boardgames/frmCheckers.h"
 #include "boardgames/frmChess.h"
+#include "boardgames/frmChineseCheckersStartup.h"
 #include "boardgames/frmConnect4.h"
 #include "boardgames/frmDots.h"
 #include "boardgames/frmMancala.h"
@@ -30,5 +31,7 @@ void RegisterActivities_boardgames()
     RegisterBoardGameWindow(106, [](int a, int b) { TheWindow<frmChess>().SetUpForm(106, a, b); });
     RegisterBoardGameWindow(117, [](int a, int b) { TheWindow<frmTicTacToe>().SetUpForm(a, b); });
 
+    RegisterActivity("frmChineseCheckersStartup.SelectOptions",
+                     [](int) { TheWindow<frmChineseCheckersStartup>().SelectOptions(); });
     RegisterActivity("frmStartGame.StartGame", [](int game) { TheWindow<frmStartGame>().StartGame(game); });
 }

@@ -10,6 +10,7 @@
 // With --perft it counts the positions the generator reaches.
 #include "boardgames/gamecatalogue.h"
 #include "boardgames/modSmart.h"
+#include "boardgames/chinesecheckers.h"
 #include "boardgames/perft.h"
 #include "boardgames/selfplay.h"
 #include "platform/random.h"
@@ -193,11 +194,14 @@ int main(int argc, char **argv)
         return Usage();
 
     if (IsChineseCheckers(game) && !perft) {
-        // Chinese Checkers seats its 2 to 6 sides in rounds of its own: it is
-        // played here by PlayChineseCheckersSelfGame(game, kinds, maxMoves,
-        // start.movesFirst) (boardgames/chinesecheckers.h) and printed by
-        // PrintResult, once its rules are built in.
-        return Usage(QStringLiteral("Chinese Checkers self-play is not built into this program yet"));
+        // Chinese Checkers seats its 2 to 6 sides in rounds of its own.
+        if (firstSide == 2 || !start.fen.isEmpty())
+            return Usage(QStringLiteral("Chinese Checkers takes no --first-side and no --fen"));
+        SeedRandom(static_cast<std::uint32_t>(seed));
+        QString illegal;
+        SelfPlayResult result = PlayChineseCheckersSelfGame(game, kinds, int(maxMoves), start.movesFirst, &illegal);
+        result.illegalMove = illegal;
+        return PrintResult(game, result, parser.isSet(listOption));
     }
     if (!RulesFor(game))
         return Usage(QStringLiteral("no rules for game %1 in this program yet").arg(game));

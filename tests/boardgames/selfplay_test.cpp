@@ -71,7 +71,8 @@ TEST(SelfPlay, EveryAnswerIsLegalAndTheCapHolds)
     EXPECT_EQ(BoardGameNumberFromText("3-d tic tac toe"), 116);
     EXPECT_EQ(BoardGameNumberFromText("101"), 101);
     EXPECT_EQ(BoardGameNumberFromText("suicide chess"), 106);
-    EXPECT_EQ(BoardGameNumberFromText("107"), 0); // no rules yet
+    EXPECT_EQ(BoardGameNumberFromText("107"), 107);
+    EXPECT_EQ(BoardGameNumberFromText("112"), 0); // no rules
     EXPECT_EQ(BoardGameNumberFromText("divovo zirarud"), 113);
     EXPECT_EQ(BoardGameNumberFromText("Connect Four"), 104);
 }

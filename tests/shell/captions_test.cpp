@@ -17,6 +17,8 @@
 #include "boardgames/frmCheckers.h"
 #include "boardgames/frmChess.h"
 #include "boardgames/frmChooseChessPiece.h"
+#include "boardgames/frmChineseCheckers.h"
+#include "boardgames/frmChineseCheckersStartup.h"
 #include "boardgames/frmConnect4.h"
 #include "boardgames/frmDots.h"
 #include "boardgames/frmMancala.h"
@@ -326,6 +328,32 @@ TEST(Captions, EveryWindowShowsItsTextsWhole)
         BoardWindow<frmRodentRoundup>("Divovo Zirarud"),
         {"Dots size", The<frmDots>(), [] { TheWindow<frmDots>().SelectBoardSize(0, 0); }},
         BoardWindow<frmDots>("Dots"),
+        {"Chinese Checkers options, two sides", The<frmChineseCheckersStartup>(),
+         [] {
+             frmChineseCheckersStartup &d = TheWindow<frmChineseCheckersStartup>();
+             BuildGoalDistances();
+             d.opt2->click();
+             d.cmbPlayer[1]->setCurrentIndex(d.cmbPlayer[1]->findText("Deep Ponderer"));
+             d.show();
+         }},
+        {"Chinese Checkers options, six sides", The<frmChineseCheckersStartup>(),
+         [] {
+             frmChineseCheckersStartup &d = TheWindow<frmChineseCheckersStartup>();
+             d.opt6->click();
+             for (int i = 0; i < 6; ++i)
+                 d.cmbPlayer[i]->setCurrentIndex(d.cmbPlayer[i]->findText("Gentleman"));
+             d.show();
+         }},
+        {"Chinese Checkers", The<frmChineseCheckers>(),
+         [] {
+             CurrentGame = 107;
+             TheWindow<frmChineseCheckers>().SetUpForm("yyyyyy", "0 0 0 0 0 0 ");
+         }},
+        {"Chinese Checkers, Deep Ponderers", The<frmChineseCheckers>(),
+         [] {
+             CurrentGame = 118;
+             TheWindow<frmChineseCheckers>().SetUpForm("ynnynn", "0 -1 -1 7 -1 -1 ");
+         }},
         // Action games
         {"Vadazazudoruvadozuz versions", The<frmTetris>(), [] { TheWindow<frmTetris>().SetUpForm(); }},
         {"Vadazazudoruvadozuz game", The<frmTetris>(),
