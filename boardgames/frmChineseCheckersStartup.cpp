@@ -33,14 +33,17 @@ frmChineseCheckersStartup::frmChineseCheckersStartup()
     picPreview->SetBackColor(0xC0C0C0);
 
     fraSize = new QGroupBox("Select Size:", this);
-    fraSize->setGeometry(PxRect(120, 120, 1380, 1020));
+    fraSize->setGeometry(PxRect(120, 120, 1260, 1020));
+    fraSize->setFont(VbFont("Verdana", 8.25));
     optStandard = new QRadioButton("Standard", fraSize);
-    optStandard->setGeometry(PxRect(120, 330, 1200, 285));
+    optStandard->setGeometry(PxRect(90, 330, 1140, 285));
     optMini = new QRadioButton("Mini", fraSize);
-    optMini->setGeometry(PxRect(120, 660, 1200, 285));
+    optMini->setGeometry(PxRect(90, 660, 1140, 285));
 
     fraPlayers = new QGroupBox("Number of Players:", this);
-    fraPlayers->setGeometry(PxRect(1560, 120, 1920, 1020));
+    // Between the size frame and the preview; a font that keeps its title whole.
+    fraPlayers->setGeometry(PxRect(1440, 120, 2040, 1020));
+    fraPlayers->setFont(VbFont("Verdana", 8.25));
     opt2 = new QRadioButton("2", fraPlayers);
     opt3 = new QRadioButton("3", fraPlayers);
     opt4 = new QRadioButton("4", fraPlayers);

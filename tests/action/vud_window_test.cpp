@@ -41,7 +41,9 @@ protected:
             if (acting_ || pending_ || !step_)
                 return;
             acting_ = true;
-            step_();
+            // A step may clear itself: it runs from a copy that outlives it.
+            const std::function<void()> step = step_;
+            step();
             acting_ = false;
         });
     }
