@@ -689,6 +689,8 @@ QString ChessMoveMessage(const GamePosition &pos, bool suicide)
     return CountChessMoves(pos, pos.SideToMove, false) > 0 ? QStringLiteral("Check.") : QString();
 }
 
+int ChessMoveCount(const GamePosition &pos, int side, bool suicide) { return CountChessMoves(pos, side, suicide); }
+
 const GameRules *ChessRules()
 {
     static const ChessRulesImpl rules(false);
