@@ -22,64 +22,90 @@ int Opponent(int side) { return side == ChessWhite ? ChessBlack : side == ChessB
 int PieceOf(int side, int kind) { return (side == ChessWhite ? 10 : 20) + kind; }
 int KindOf(int piece) { return piece % 10; }
 
-void Add(MoveList &list, int fc, int fr, int tc, int tr, int promotion = 0)
-{
-    AddMove(list, {fc, fr, tc, tr, promotion});
-}
+// A pseudo-move in five small numbers; the generators below hand each one to
+// a sink, which either lists it as a full Move or keeps it compactly.
+struct PlainMove {
+    std::int8_t fc, fr, tc, tr;
+    std::int16_t promotion;
+};
 
-void AddPawnMove(MoveList &list, int side, bool suicide, int fc, int fr, int tc, int tr)
+// Lists moves as full Move records, dropping any beyond the 500th.
+struct ListSink {
+    MoveList &list;
+    void Add(int fc, int fr, int tc, int tr, int promotion = 0) { AddMove(list, {fc, fr, tc, tr, promotion}); }
+};
+
+// Keeps moves compactly, with the same cap as a MoveList.
+struct PlainSink {
+    std::array<PlainMove, MaxMoves> moves;
+    int count = 0;
+    void Add(int fc, int fr, int tc, int tr, int promotion = 0)
+    {
+        if (count < MaxMoves)
+            moves[count++] = {static_cast<std::int8_t>(fc), static_cast<std::int8_t>(fr), static_cast<std::int8_t>(tc),
+                              static_cast<std::int8_t>(tr), static_cast<std::int16_t>(promotion)};
+    }
+};
+
+template <class Sink>
+void AddPawnMove(Sink &sink, int side, bool suicide, int fc, int fr, int tc, int tr)
 {
     const int lastRow = side == ChessWhite ? 0 : 7;
     if (suicide && tr == lastRow) {
         for (int kind : {5, 4, 3, 2})
-            Add(list, fc, fr, tc, tr, PieceOf(side, kind));
+            sink.Add(fc, fr, tc, tr, PieceOf(side, kind));
     } else {
-        Add(list, fc, fr, tc, tr);
+        sink.Add(fc, fr, tc, tr);
     }
 }
 
-void PawnMoves(const GamePosition &pos, int side, bool suicide, int c, int r, MoveList &list)
+template <class Sink>
+void PawnMoves(const GamePosition &pos, int side, bool suicide, int c, int r, Sink &sink)
 {
     const int forward = side == ChessWhite ? -1 : 1;
     const int startRow = side == ChessWhite ? 6 : 1;
     const int passantRow = side == ChessWhite ? 3 : 4;
     const int other = Opponent(side);
     if (CellAt(pos, c, r + forward) == 0) {
-        AddPawnMove(list, side, suicide, c, r, c, r + forward);
+        AddPawnMove(sink, side, suicide, c, r, c, r + forward);
         if (r == startRow && CellAt(pos, c, r + 2 * forward) == 0)
-            Add(list, c, r, c, r + 2 * forward);
+            sink.Add(c, r, c, r + 2 * forward);
     }
     for (int dc : {-1, 1})
         if (PieceSide(CellAt(pos, c + dc, r + forward)) == other)
-            AddPawnMove(list, side, suicide, c, r, c + dc, r + forward);
+            AddPawnMove(sink, side, suicide, c, r, c + dc, r + forward);
     if (r == passantRow && std::abs(c - pos.EnPassantColumn) == 1 && CellAt(pos, pos.EnPassantColumn, r + forward) == 0)
-        Add(list, c, r, pos.EnPassantColumn, r + forward);
+        sink.Add(c, r, pos.EnPassantColumn, r + forward);
 }
 
-void SlideMoves(const GamePosition &pos, int side, int c, int r, const int *dirs, int count, MoveList &list)
+template <class Sink>
+void SlideMoves(const GamePosition &pos, int side, int c, int r, const int *dirs, int count, Sink &sink)
 {
+    const int other = Opponent(side);
     for (int i = 0; i < count; ++i) {
         const int d = dirs[i];
         for (int tc = c + kDirX[d], tr = r + kDirY[d];; tc += kDirX[d], tr += kDirY[d]) {
             const int cell = CellAt(pos, tc, tr);
             if (cell == 0) {
-                Add(list, c, r, tc, tr);
+                sink.Add(c, r, tc, tr);
                 continue;
             }
-            if (PieceSide(cell) == Opponent(side))
-                Add(list, c, r, tc, tr);
+            if (PieceSide(cell) == other)
+                sink.Add(c, r, tc, tr);
             break;
         }
     }
 }
 
-void KingMoves(const GamePosition &pos, int side, int c, int r, MoveList &list)
+template <class Sink>
+void KingMoves(const GamePosition &pos, int side, int c, int r, Sink &sink)
 {
+    const int other = Opponent(side);
     for (int d = 0; d < 8; ++d) {
         const int tc = c + kDirX[d], tr = r + kDirY[d];
         const int cell = CellAt(pos, tc, tr);
-        if (cell == 0 || PieceSide(cell) == Opponent(side))
-            Add(list, c, r, tc, tr);
+        if (cell == 0 || PieceSide(cell) == other)
+            sink.Add(c, r, tc, tr);
     }
     const int home = side == ChessWhite ? 7 : 0;
     const int rook = PieceOf(side, 4);
@@ -93,10 +119,153 @@ void KingMoves(const GamePosition &pos, int side, int c, int r, MoveList &list)
         return;
     if (!rook7Moved && pos.At(5, home) == 0 && pos.At(6, home) == 0 && pos.At(7, home) == rook
         && !SquareAttacked(pos, 5, home, side))
-        Add(list, 4, home, 6, home);
+        sink.Add(4, home, 6, home);
     if (!rook0Moved && pos.At(3, home) == 0 && pos.At(2, home) == 0 && pos.At(1, home) == 0 && pos.At(0, home) == rook
         && !SquareAttacked(pos, 3, home, side))
-        Add(list, 4, home, 2, home);
+        sink.Add(4, home, 2, home);
+}
+
+// Every move of the side's pieces without regard to its own king, squares by
+// column then row.
+template <class Sink>
+void GeneratePseudo(const GamePosition &pos, int side, bool suicide, Sink &sink)
+{
+    const int other = Opponent(side);
+    for (int c = 0; c <= 7; ++c)
+        for (int r = 0; r <= 7; ++r) {
+            const int piece = pos.At(c, r);
+            if (PieceSide(piece) != side)
+                continue;
+            switch (KindOf(piece)) {
+            case 1: PawnMoves(pos, side, suicide, c, r, sink); break;
+            case 2:
+                for (int k = 0; k < 8; ++k) {
+                    const int tc = c + kKnightX[k], tr = r + kKnightY[k];
+                    const int cell = CellAt(pos, tc, tr);
+                    if (cell == 0 || PieceSide(cell) == other)
+                        sink.Add(c, r, tc, tr);
+                }
+                break;
+            case 3: SlideMoves(pos, side, c, r, kBishopDirs, 4, sink); break;
+            case 4: SlideMoves(pos, side, c, r, kRookDirs, 4, sink); break;
+            case 5: SlideMoves(pos, side, c, r, kQueenDirs, 8, sink); break;
+            case 6: KingMoves(pos, side, c, r, sink); break;
+            default: break;
+            }
+        }
+}
+
+// The squares a move changes, as PlayChessMove changes them (castling moves
+// the rook, en passant takes the pawn beside, a Chess pawn becomes a queen),
+// so that the mover's king can be tested and the move taken back.
+class TrialMove
+{
+public:
+    TrialMove(GamePosition &pos, const PlainMove &m) : pos_(pos), m_(m)
+    {
+        piece_ = pos.At(m.fc, m.fr);
+        taken_ = pos.At(m.tc, m.tr);
+        const int kind = KindOf(piece_);
+        const bool white = PieceSide(piece_) == ChessWhite;
+        pos.At(m.tc, m.tr) = piece_;
+        pos.At(m.fc, m.fr) = 0;
+        if (kind == 6 && std::abs(m.tc - m.fc) == 2) {
+            rookFrom_ = m.tc > m.fc ? 7 : 0;
+            rookTo_ = m.tc > m.fc ? 5 : 3;
+            rookToOld_ = pos.At(rookTo_, m.tr);
+            rook_ = pos.At(rookFrom_, m.tr);
+            pos.At(rookTo_, m.tr) = rook_;
+            pos.At(rookFrom_, m.tr) = 0;
+        }
+        if (kind == 1 && m.fc != m.tc && taken_ == 0) {
+            passant_ = true;
+            passantPawn_ = pos.At(m.tc, m.fr);
+            pos.At(m.tc, m.fr) = 0;
+        }
+        if (kind == 1 && m.tr == (white ? 0 : 7))
+            pos.At(m.tc, m.tr) = static_cast<std::int16_t>(PieceOf(white ? ChessWhite : ChessBlack, 5));
+    }
+    ~TrialMove()
+    {
+        if (passant_)
+            pos_.At(m_.tc, m_.fr) = passantPawn_;
+        if (rookFrom_ >= 0) {
+            pos_.At(rookFrom_, m_.tr) = rook_;
+            pos_.At(rookTo_, m_.tr) = rookToOld_;
+        }
+        pos_.At(m_.fc, m_.fr) = piece_;
+        pos_.At(m_.tc, m_.tr) = taken_;
+    }
+    TrialMove(const TrialMove &) = delete;
+    TrialMove &operator=(const TrialMove &) = delete;
+
+private:
+    GamePosition &pos_;
+    const PlainMove &m_;
+    std::int16_t piece_ = 0, taken_ = 0, rook_ = 0, rookToOld_ = 0, passantPawn_ = 0;
+    int rookFrom_ = -1, rookTo_ = -1;
+    bool passant_ = false;
+};
+
+// The side's legal moves (Chess) or allowed moves (Suicide Chess, where a
+// capture must be made when one can be), in the order the pseudo-moves come.
+// `keep` is called with each in turn.
+template <class Keep>
+void FilterMoves(const GamePosition &pos, int side, bool suicide, const PlainSink &pseudo, Keep keep)
+{
+    if (suicide) {
+        bool capture = false;
+        for (int i = 0; i < pseudo.count && !capture; ++i)
+            capture = pos.At(pseudo.moves[i].tc, pseudo.moves[i].tr) != 0;
+        for (int i = 0; i < pseudo.count; ++i)
+            if (!capture || pos.At(pseudo.moves[i].tc, pseudo.moves[i].tr) != 0)
+                keep(pseudo.moves[i]);
+        return;
+    }
+    // Where is the side's king? With none nothing is illegal; with more
+    // than one the full board test decides.
+    const int king = PieceOf(side, 6);
+    int kings = 0, kc = -1, kr = -1;
+    for (int c = 0; c <= 7; ++c)
+        for (int r = 0; r <= 7; ++r)
+            if (pos.At(c, r) == king) {
+                ++kings;
+                kc = c;
+                kr = r;
+            }
+    if (kings == 0) {
+        for (int i = 0; i < pseudo.count; ++i)
+            keep(pseudo.moves[i]);
+        return;
+    }
+    GamePosition trial = pos;
+    for (int i = 0; i < pseudo.count; ++i) {
+        const PlainMove &m = pseudo.moves[i];
+        bool attacked;
+        {
+            TrialMove played(trial, m);
+            if (kings > 1)
+                attacked = KingAttacked(trial, side);
+            else if (m.fc == kc && m.fr == kr)
+                attacked = SquareAttacked(trial, m.tc, m.tr, side);
+            else
+                attacked = SquareAttacked(trial, kc, kr, side);
+        }
+        if (!attacked)
+            keep(m);
+    }
+}
+
+// How many moves GenerateMoves would list, without listing them.
+int CountChessMoves(const GamePosition &pos, int side, bool suicide)
+{
+    if (suicide && SuicideGameOver(pos) != 0)
+        return 0;
+    PlainSink pseudo;
+    GeneratePseudo(pos, side, suicide, pseudo);
+    int count = 0;
+    FilterMoves(pos, side, suicide, pseudo, [&count](const PlainMove &) { ++count; });
+    return count;
 }
 
 bool HasPieces(const GamePosition &pos, int side)
@@ -137,23 +306,11 @@ public:
         list.MoveCount = 0;
         if (suicide_ && SuicideGameOver(pos) != 0)
             return;
-        MoveList pseudo;
-        PseudoMoves(pos, side, suicide_, pseudo);
-        if (suicide_) {
-            bool capture = false;
-            for (int i = 0; i < pseudo.MoveCount && !capture; ++i)
-                capture = pos.At(pseudo.Moves[i].Word(3), pseudo.Moves[i].Word(4)) != 0;
-            for (int i = 0; i < pseudo.MoveCount; ++i)
-                if (!capture || pos.At(pseudo.Moves[i].Word(3), pseudo.Moves[i].Word(4)) != 0)
-                    AddMove(list, pseudo.Moves[i]);
-            return;
-        }
-        for (int i = 0; i < pseudo.MoveCount; ++i) {
-            GamePosition copy = pos;
-            PlayChessMove(copy, pseudo.Moves[i], false);
-            if (!KingAttacked(copy, side))
-                AddMove(list, pseudo.Moves[i]);
-        }
+        PlainSink pseudo;
+        GeneratePseudo(pos, side, suicide_, pseudo);
+        FilterMoves(pos, side, suicide_, pseudo, [&list](const PlainMove &m) {
+            AddMove(list, {m.fc, m.fr, m.tc, m.tr, m.promotion});
+        });
     }
     void PlayMove(GamePosition &pos, const Move &move) const override { PlayChessMove(pos, move, suicide_); }
     Score EvaluatePosition(const GamePosition &pos, int side) const override
@@ -224,12 +381,7 @@ private:
             return QStringLiteral("Neither side can move.  Tie game!");
         return QString();
     }
-    int MoveCount(const GamePosition &pos, int side) const
-    {
-        MoveList list;
-        GenerateMoves(pos, side, list);
-        return list.MoveCount;
-    }
+    int MoveCount(const GamePosition &pos, int side) const { return CountChessMoves(pos, side, suicide_); }
     bool suicide_;
 };
 
@@ -279,28 +431,8 @@ int CentreTable(int row, int column)
 void PseudoMoves(const GamePosition &pos, int side, bool suicide, MoveList &list)
 {
     list.MoveCount = 0;
-    for (int c = 0; c <= 7; ++c)
-        for (int r = 0; r <= 7; ++r) {
-            const int piece = pos.At(c, r);
-            if (PieceSide(piece) != side)
-                continue;
-            switch (KindOf(piece)) {
-            case 1: PawnMoves(pos, side, suicide, c, r, list); break;
-            case 2:
-                for (int k = 0; k < 8; ++k) {
-                    const int tc = c + kKnightX[k], tr = r + kKnightY[k];
-                    const int cell = CellAt(pos, tc, tr);
-                    if (cell == 0 || PieceSide(cell) == Opponent(side))
-                        Add(list, c, r, tc, tr);
-                }
-                break;
-            case 3: SlideMoves(pos, side, c, r, kBishopDirs, 4, list); break;
-            case 4: SlideMoves(pos, side, c, r, kRookDirs, 4, list); break;
-            case 5: SlideMoves(pos, side, c, r, kQueenDirs, 8, list); break;
-            case 6: KingMoves(pos, side, c, r, list); break;
-            default: break;
-            }
-        }
+    ListSink sink{list};
+    GeneratePseudo(pos, side, suicide, sink);
 }
 
 bool SquareAttacked(const GamePosition &pos, int column, int row, int side)
@@ -408,9 +540,7 @@ int ChessGameOver(const GamePosition &pos)
         loser = ChessBlack;
     else
         return 0;
-    MoveList list;
-    RulesFor(ChessGame)->GenerateMoves(pos, loser, list);
-    return list.MoveCount == 0 ? Opponent(loser) : 0;
+    return CountChessMoves(pos, loser, false) == 0 ? Opponent(loser) : 0;
 }
 
 int SuicideGameOver(const GamePosition &pos)
@@ -556,10 +686,10 @@ QString ChessMoveMessage(const GamePosition &pos, bool suicide)
 {
     if (suicide || !KingAttacked(pos, pos.SideToMove))
         return QString();
-    MoveList list;
-    RulesFor(ChessGame)->GenerateMoves(pos, pos.SideToMove, list);
-    return list.MoveCount > 0 ? QStringLiteral("Check.") : QString();
+    return CountChessMoves(pos, pos.SideToMove, false) > 0 ? QStringLiteral("Check.") : QString();
 }
+
+int ChessMoveCount(const GamePosition &pos, int side, bool suicide) { return CountChessMoves(pos, side, suicide); }
 
 const GameRules *ChessRules()
 {

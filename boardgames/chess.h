@@ -24,6 +24,9 @@ int CentreTable(int row, int column);
 // Every move of the side's pieces without regard to its own king, squares by
 // column then row. Suicide Chess offers the four promotions of a pawn.
 void PseudoMoves(const GamePosition &pos, int side, bool suicide, MoveList &list);
+// How many moves the game's GenerateMoves lists for the side, counted
+// without listing them (the evaluation's mobility term).
+int ChessMoveCount(const GamePosition &pos, int side, bool suicide);
 // True when a piece of the side's opponent attacks (column, row).
 bool SquareAttacked(const GamePosition &pos, int column, int row, int side);
 // True when the side's king is attacked (false when it has none).

@@ -65,6 +65,64 @@ TEST(Chess, PerftMatchesPublishedCountsWhereNoPromotionIsReachable)
         EXPECT_EQ(CountPositions(Fen(c.fen), c.depth), c.nodes) << c.fen << " depth " << c.depth;
 }
 
+// The generator plays each move on its own board and takes it back; the
+// reference here plays it on a copy as a game does. Both sides of each
+// position, in both games, must list the same moves, and the count the
+// evaluation uses must agree.
+TEST(Chess, LegalMovesAndTheirCountMatchPlayingEachMoveOnACopy)
+{
+    const char *fens[] = {
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1",
+        "4k3/8/8/2pP4/8/8/8/4K3 w - c6 0 1",       // en passant
+        "8/8/8/K1pP3r/8/8/8/7k w - c6 0 1",        // en passant would bare the king on the row
+        "4k3/8/8/8/3pP3/8/8/4K3 b - e3 0 1",
+        "3qk3/2P5/8/8/8/8/5p2/4K1N1 w - - 0 1",    // promotions with and without capture
+        "4k3/8/8/8/8/8/8/4K2R w K - 0 1",          // no capture anywhere
+        "4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1",       // a pinned bishop
+        "8/8/8/8/8/8/8/8 w - - 0 1",               // no pieces
+        "8/3p4/8/8/8/8/3P4/8 w - - 0 1",           // no kings
+        "k7/8/8/8/8/8/8/K1K4r w - - 0 1",          // two kings of one side
+        "r1b1k2r/1P4P1/8/3pP3/8/8/1p4p1/R3K1NR w KQkq d6 0 1",
+    };
+    for (bool suicide : {false, true}) {
+        const int game = suicide ? SuicideChessGame : ChessGame;
+        const GameRules *rules = RulesFor(game);
+        for (const char *fen : fens) {
+            const GamePosition pos = Fen(fen);
+            for (int side : {ChessWhite, ChessBlack}) {
+                MoveList pseudo;
+                PseudoMoves(pos, side, suicide, pseudo);
+                bool capture = false;
+                for (int i = 0; i < pseudo.MoveCount; ++i)
+                    capture = capture || pos.At(pseudo.Moves[i].Word(3), pseudo.Moves[i].Word(4)) != 0;
+                QStringList expected;
+                for (int i = 0; i < pseudo.MoveCount; ++i) {
+                    const Move &m = pseudo.Moves[i];
+                    if (suicide) {
+                        if (SuicideGameOver(pos) == 0 && (!capture || pos.At(m.Word(3), m.Word(4)) != 0))
+                            expected << MoveText(m);
+                        continue;
+                    }
+                    GamePosition copy = pos;
+                    PlayChessMove(copy, m, false);
+                    if (!KingAttacked(copy, side))
+                        expected << MoveText(m);
+                }
+                MoveList list;
+                rules->GenerateMoves(pos, side, list);
+                QStringList got;
+                for (int i = 0; i < list.MoveCount; ++i)
+                    got << MoveText(list.Moves[i]);
+                EXPECT_EQ(got, expected) << fen << " side " << side << (suicide ? " suicide" : "");
+                EXPECT_EQ(ChessMoveCount(pos, side, suicide), expected.size())
+                    << fen << " side " << side << (suicide ? " suicide" : "");
+            }
+        }
+    }
+}
+
 TEST(Chess, StartMovesComeInGenerationOrder)
 {
     GamePosition p;
