@@ -3,7 +3,9 @@
 #   install-packages.sh build   what building, testing and packaging needs
 #                               (the install test validates the desktop entry
 #                               and the AppStream file; the package needs
-#                               dpkg-shlibdeps and file)
+#                               dpkg-shlibdeps and file; the end-to-end
+#                               journeys need an X server, a window manager,
+#                               xdotool, wmctrl, ImageMagick and Python)
 #   install-packages.sh run     that, and what running with sound and fonts needs
 #   install-packages.sh fuzz    that, and clang with libFuzzer for the fuzz targets
 #   install-packages.sh content that, and what the content generators read
@@ -12,7 +14,8 @@ set -euo pipefail
 build=(g++ make cmake ninja-build ccache qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgtest-dev libbenchmark-dev
        fonts-dejavu-core fonts-liberation2 fonts-dancingscript
        gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-       file dpkg-dev desktop-file-utils appstream)
+       file dpkg-dev desktop-file-utils appstream
+       xvfb openbox xdotool wmctrl imagemagick x11-utils python3)
 run=()
 fuzz=(clang libclang-rt-14-dev)
 content=(fonts-noto-color-emoji espeak-ng)

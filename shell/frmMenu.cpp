@@ -13,12 +13,15 @@
 #include "shell/frmExit.h"
 #include "shell/launcher.h"
 #include "shell/startup.h"
+#include "shell/testprobe_ui.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -324,6 +327,37 @@ int RunQuillory(QApplication &app)
     });
     RegisterAllActivities();
     QApplication::setQuitOnLastWindowClosed(false);
+    RegisterProbeState("menu", [] {
+        QJsonObject menu;
+        if (!MenuWindowExists())
+            return QJsonValue(menu);
+        const MenuModel &model = MenuWindow().Model();
+        static const char *const states[] = {"main", "opening", "submenu"};
+        menu["state"] = states[int(model.GetState())];
+        menu["highlight"] = model.HighlightIndex();
+        menu["category"] = model.CurrentCategory();
+        QJsonArray main, items;
+        for (const MenuModel::Label &l : model.MainEntries())
+            main.append(l.caption);
+        for (const MenuModel::Label &l : model.Items())
+            items.append(l.caption);
+        menu["main"] = main;
+        menu["items"] = items;
+        return QJsonValue(menu);
+    });
+    RegisterProbeState("catalogue", [] {
+        QJsonArray categories;
+        for (const CatalogueCategory &c : MenuCatalogue()) {
+            QJsonArray items;
+            for (const CatalogueItem &i : c.items)
+                items.append(QJsonObject{{"caption", i.caption},
+                                         {"target", i.target},
+                                         {"registered", !i.target.isEmpty() && IsActivityRegistered(i.target)}});
+            categories.append(QJsonObject{{"caption", c.caption}, {"items", items}});
+        }
+        return QJsonValue(categories);
+    });
+    StartTestProbeIfAsked();
     if (!ShowStartupWindowsAndContinue(QApplication::arguments(), Today()))
         return 0;
     MenuWindow().SetUpMenu();
