@@ -10,9 +10,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QWindow>
 #include <QScreen>
 #include <QTextCursor>
 #include <algorithm>
+#include <map>
 
 bool frmError::gExitClicked = false;
 
@@ -21,6 +24,60 @@ void CentreOnScreen(QWidget *w)
 {
     if (QScreen *screen = QApplication::primaryScreen())
         w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+// The window a dialog belongs to: the one active when it was asked for,
+// else the one holding the keyboard focus.
+QPointer<QWidget> DialogOwner()
+{
+    QWidget *owner = QApplication::activeWindow();
+    if (!owner && QApplication::focusWidget())
+        owner = QApplication::focusWidget()->window();
+    return owner;
+}
+
+// Tells the window manager whose dialog it is, so it stays above its owner
+// and the owner is the one focused when it closes.
+void OwnedBy(QWidget &dialog, const QPointer<QWidget> &owner)
+{
+    if (!owner || !owner->isVisible())
+        return;
+    dialog.winId();
+    if (QWindow *handle = dialog.windowHandle())
+        if (QWindow *ownerHandle = owner->windowHandle())
+            handle->setTransientParent(ownerHandle);
+}
+
+// When a dialog closes, its owner gets the keyboard back. A window manager
+// may instead give the focus to another of the program's older windows (it
+// passes over full-screen windows: the menu behind a full-screen drawing
+// took the keys); if that happens within a second, the owner asks again.
+// A window opened in answer to the dialog keeps the focus it gets.
+void GiveKeyboardBack(const QPointer<QWidget> &owner)
+{
+    if (!owner || !owner->isVisible())
+        return;
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != owner)
+        return;
+    owner->raise();
+    owner->activateWindow();
+    std::vector<QPointer<QWidget>> older;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != owner && w->isVisible())
+            older.emplace_back(w);
+    auto *watch = new QObject(owner);
+    QTimer::singleShot(1000, watch, [watch] { watch->deleteLater(); });
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch, [owner, older, watch](QWindow *focus) {
+        if (!owner || !owner->isVisible() || !focus || QApplication::activeModalWidget())
+            return;
+        for (const QPointer<QWidget> &w : older)
+            if (w && w->windowHandle() == focus) {
+                owner->raise();
+                owner->activateWindow();
+                watch->deleteLater();
+                return;
+            }
+    });
 }
 
 QPushButton *MakeButton(QWidget *parent, const QString &caption, double points)
@@ -158,7 +215,28 @@ void frmMessageBox::keyPressEvent(QKeyEvent *e)
             Button(idCancel)->click();
         return;
     }
+    // The box has no text field, so a button's underlined letter answers
+    // alone, without Alt (Y for Yes, N for No).
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if ((mods == Qt::NoModifier || mods == Qt::AltModifier) && e->text().size() == 1 && e->text()[0].isLetter())
+        if (QPushButton *b = ButtonForLetter(e->text()[0])) {
+            b->click();
+            return;
+        }
     QDialog::keyPressEvent(e);
+}
+
+QPushButton *frmMessageBox::ButtonForLetter(QChar letter) const
+{
+    for (const auto &[r, b] : buttons_) {
+        if (!b->isVisible() || !b->isEnabled())
+            continue;
+        const QString caption = b->text();
+        const int amp = caption.indexOf('&');
+        if (amp >= 0 && amp + 1 < caption.size() && caption[amp + 1].toLower() == letter.toLower())
+            return b;
+    }
+    return nullptr;
 }
 
 void frmMessageBox::reject()
@@ -376,9 +454,52 @@ int frmError::ShowError(const QString &text)
 
 // ---------------------------------------------------------------- provider
 
+namespace {
+// Watches every modal dialog of the program (the message box and its kin,
+// and the dialogs that windows open themselves): when one is shown it is
+// made transient for the window that was active, and when it closes that
+// window gets the keyboard back.
+class DialogOwnerKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && watched->isWidgetType()) {
+            auto *dialog = qobject_cast<QDialog *>(watched);
+            if (dialog && dialog->isWindow() && dialog->isModal()) {
+                if (e->type() == QEvent::Show) {
+                    const QPointer<QWidget> owner = DialogOwner();
+                    owners_.erase(dialog);
+                    if (owner && owner != dialog) {
+                        owners_[dialog] = owner;
+                        OwnedBy(*dialog, owner);
+                    }
+                } else if (auto it = owners_.find(dialog); it != owners_.end()) {
+                    const QPointer<QWidget> owner = it->second;
+                    owners_.erase(it);
+                    GiveKeyboardBack(owner);
+                }
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::map<QObject *, QPointer<QWidget>> owners_;
+};
+} // namespace
+
 void InstallDialogWindows()
 {
     InstallButtonKeys();
+    static DialogOwnerKeeper *keeper = nullptr;
+    if (!keeper) {
+        keeper = new DialogOwnerKeeper(qApp);
+        qApp->installEventFilter(keeper);
+    }
     // Each request gets its own window, so a second message (from a timer
     // while the first is on screen) returns its own answer, never the
     // first box's.

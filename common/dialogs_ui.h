@@ -38,6 +38,8 @@ protected:
     void reject() override;
 
 private:
+    // The visible button whose underlined letter this is, if any.
+    QPushButton *ButtonForLetter(QChar letter) const;
     QLabel *lblMessage_;
     std::vector<std::pair<int, QPushButton *>> buttons_;
     int result_ = 0;

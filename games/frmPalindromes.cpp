@@ -43,6 +43,20 @@ frmPalindromes::frmPalindromes()
     txtWord_->setAlignment(Qt::AlignCenter);
     Colour(txtWord_, vbBlue, QPalette::Text);
 
+    connect(txtWord_, &QLineEdit::selectionChanged, this, [this] {
+        if (txtWord_->hasSelectedText()) {
+            selectionStart_ = txtWord_->selectionStart();
+            selectionLength_ = int(txtWord_->selectedText().size());
+        } else if (txtWord_->hasFocus()) {
+            selectionStart_ = -1; // cleared in the box itself
+            selectionLength_ = 0;
+        }
+    });
+    connect(txtWord_, &QLineEdit::textChanged, this, [this] {
+        selectionStart_ = -1;
+        selectionLength_ = 0;
+    });
+
     lblNeeded_ = new QLabel(this);
     lblUsed_ = new QLabel(this);
     lblReduced_ = new QLabel(this);
@@ -132,9 +146,13 @@ void frmPalindromes::Snatch()
     ReentryGuard guard(busy_);
     if (!guard)
         return;
-    const int start = txtWord_->selectionStart();
-    const int length = static_cast<int>(txtWord_->selectedText().size());
-    if (start < 0 || length == 0)
+    int start = txtWord_->selectionStart();
+    int length = static_cast<int>(txtWord_->selectedText().size());
+    if (start < 0 || length == 0) {
+        start = selectionStart_;
+        length = selectionLength_;
+    }
+    if (start < 0 || length == 0 || start + length > game_.Text().size())
         return;
     PalindromeGame::Snatch outcome = game_.SnatchPiece(start, length, false);
     if (outcome == PalindromeGame::Snatch::NotPalindrome) {

@@ -36,4 +36,7 @@ private:
     QPushButton *btnSnatch_, *btnReset_, *btnExit_;
     PalindromeGame game_;
     bool busy_ = false;
+    // The word box's selection as it last stood while the box had the
+    // focus: a button that takes the focus clears the box's own.
+    int selectionStart_ = -1, selectionLength_ = 0;
 };

@@ -83,15 +83,58 @@ void ActivityWindow::SetClientSizeTwips(double width, double height, bool fixed)
         setFixedSize(size);
     else
         resize(size);
+    // A window that grows while on screen stays on it.
+    if (isVisible())
+        KeepOnScreen();
 }
+
+namespace {
+// The screen the menu (or whichever window is active) is on.
+QScreen *MenuScreen(const QWidget *self)
+{
+    if (QWidget *active = QApplication::activeWindow(); active && active != self && active->screen())
+        return active->screen();
+    return QApplication::primaryScreen();
+}
+} // namespace
 
 void ActivityWindow::CentreOnScreen()
 {
-    QScreen *screen = QApplication::primaryScreen();
+    QScreen *screen = MenuScreen(this);
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void ActivityWindow::KeepOnScreen()
+{
+    QScreen *on = screen() ? screen() : MenuScreen(this);
+    if (!on)
+        return;
+    const QRect area = on->availableGeometry();
+    // The frame as it will be: today's frame margins round the new size.
+    const QRect frame = frameGeometry(), client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    QRect wanted = QRect(pos(), size().grownBy(margins));
+    if (wanted.right() > area.right())
+        wanted.moveRight(area.right());
+    if (wanted.bottom() > area.bottom())
+        wanted.moveBottom(area.bottom());
+    if (wanted.left() < area.left())
+        wanted.moveLeft(area.left());
+    if (wanted.top() < area.top())
+        wanted.moveTop(area.top());
+    if (wanted.topLeft() != pos())
+        move(wanted.topLeft());
+}
+
+void ActivityWindow::setVisible(bool visible)
+{
+    if (visible && isWindow() && !isVisible() && !testAttribute(Qt::WA_Moved))
+        CentreOnScreen();
+    QWidget::setVisible(visible);
 }
 
 void ActivityWindow::SetBackColor(unsigned color)

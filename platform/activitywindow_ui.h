@@ -18,7 +18,11 @@ public:
     void SetOuterSizeTwips(double width, double height, bool fixed = true);
     // Client size in twips.
     void SetClientSizeTwips(double width, double height, bool fixed = true);
+    // Centres the window on the screen the menu is on (the active window's).
     void CentreOnScreen();
+    // Moves the window up and left as far as needed (and the screen allows)
+    // for all of it, frame included, to lie on its screen.
+    void KeepOnScreen();
     void SetBackColor(unsigned color);
 
     // Shows the window without blocking.
@@ -29,6 +33,9 @@ public:
     // The help topic F1 opens ("" for none). Each activity names its own.
     void SetHelpTopic(const QString &topic) { helpTopic_ = topic; }
     QString HelpTopic() const { return helpTopic_; }
+
+    // A window shown before anything placed it opens centred on the menu's screen.
+    void setVisible(bool visible) override;
 
 signals:
     void hidden();

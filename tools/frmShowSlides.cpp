@@ -9,14 +9,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-frmShowSlides::frmShowSlides()
+frmShowSlides::frmShowSlides() : KioskWindow(0x000000)
 {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
     setWindowTitle("Slide Show");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
     setCursor(Qt::ArrowCursor);
 }
 
@@ -37,7 +32,8 @@ void frmShowSlides::AddSlide(const QString &picture, const QString &caption)
 
 void frmShowSlides::StartShow()
 {
-    showFullScreen();
+    CoverScreen();
+    show();
     raise();
     activateWindow();
     setFocus();
@@ -71,7 +67,7 @@ void frmShowSlides::ShowSlide(int index)
 
 void frmShowSlides::resizeEvent(QResizeEvent *e)
 {
-    ActivityWindow::resizeEvent(e);
+    KioskWindow::resizeEvent(e);
     if (current_ >= 0 && current_ < Count())
         ShowSlide(current_);
 }
@@ -111,7 +107,7 @@ void frmShowSlides::keyPressEvent(QKeyEvent *e)
         close();
         break;
     default:
-        ActivityWindow::keyPressEvent(e);
+        KioskWindow::keyPressEvent(e);
     }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// The slide show player: full screen and black, one picture at a time with
-// its caption below; keys and clicks step through and past either end close it.
-#include "platform/activitywindow_ui.h"
+// The slide show player: a black kiosk window over the menu's screen, one
+// picture at a time with its caption below; keys and clicks step through and
+// past either end close it.
+#include "platform/kioskwindow_ui.h"
 
 #include <QImage>
 #include <QStringList>
 
-class frmShowSlides : public ActivityWindow
+class frmShowSlides : public KioskWindow
 {
     Q_OBJECT
 public:

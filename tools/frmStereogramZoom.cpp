@@ -74,7 +74,7 @@ void ZoomPicture::paintEvent(QPaintEvent *)
 frmStereogramZoom::frmStereogramZoom()
 {
     setWindowTitle("Stereogram Zoom");
-    SetOuterSizeTwips(11655, 8175);
+    SetClientSizeTwips(11655, 8175); // room for the grid, both scroll bars and the pictures
     setFont(VbFont("MS Sans Serif", 8.25));
     grid_ = new ZoomGrid(this);
     grid_->move(GridLeft, GridTop);
