@@ -22,8 +22,10 @@ struct Slide {
 
 // ---- The ".rss" file --------------------------------------------------
 // Two lines per slide (CR LF ends): the picture's path, then the caption with
-// each line break written as the character U+00A5. UTF-8; a file that is not
-// valid UTF-8 is read as Latin-1.
+// each line break written as the single byte 165. The rest is UTF-8. Reading
+// also takes a line break written as "¥" in UTF-8 (the two bytes 194 165, as
+// files were saved before), and a file that is not UTF-8 apart from the
+// bytes 165 as Latin-1, byte 165 again a line break.
 QByteArray WriteShowFile(const std::vector<Slide> &slides);
 struct ShowReadResult {
     std::vector<Slide> slides;

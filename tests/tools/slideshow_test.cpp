@@ -50,11 +50,40 @@ TEST(SlideShowFile, TwoLineCaptionIsOneLineOnDisk)
 {
     std::vector<Slide> slides = {{"/p/one.jpg", "First line\nSecond line"}, {"/p/two.bmp", ""}, {"rel/x.ico", "€ ok"}};
     const QByteArray bytes = WriteShowFile(slides);
-    EXPECT_EQ(bytes, QByteArray("/p/one.jpg\r\nFirst line\xC2\xA5Second line\r\n/p/two.bmp\r\n\r\n"
+    EXPECT_EQ(bytes, QByteArray("/p/one.jpg\r\nFirst line\xA5Second line\r\n/p/two.bmp\r\n\r\n"
                                 "rel/x.ico\r\n\xE2\x82\xAC ok\r\n"));
     EXPECT_EQ(ReadShowFile(bytes).slides, slides);
     EXPECT_TRUE(WriteShowFile({}).isEmpty());
     EXPECT_TRUE(ReadShowFile(QByteArray()).slides.empty());
+}
+
+TEST(SlideShowFile, LineBreakIsWrittenAsByte165AndReadInBothForms)
+{
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        QString picture, caption;
+    } cases[] = {
+        {"the single byte", "/p/a.jpg\r\nA\xA5" "B\r\n", "/p/a.jpg", "A\nB"},
+        {"the two bytes of a file saved before", "/p/a.jpg\r\nA\xC2\xA5" "B\r\n", "/p/a.jpg", "A\nB"},
+        {"both forms in one caption", "/p/a.jpg\r\nA\xA5" "B\xC2\xA5" "C\r\n", "/p/a.jpg", "A\nB\nC"},
+        // The byte beside UTF-8 characters, one of which (å) ends in 165 itself.
+        {"beside UTF-8", "/p/caf\xC3\xA9.jpg\r\n\xC3\xA5\xA5\xE2\x82\xAC\xA5\r\n", QString::fromUtf8("/p/café.jpg"),
+         QString::fromUtf8("å\n€\n")},
+        {"Latin-1", "C:\\caf\xE9.jpg\r\nA\xA5" "B\xE9\r\n", QString::fromUtf8("C:\\café.jpg"), QString::fromUtf8("A\nBé")},
+        {"a lone second byte of UTF-8 that is not 165", "/p/a\x80.jpg\r\nA\xA5" "B\r\n", QString::fromLatin1("/p/a\x80.jpg"),
+         "A\nB"},
+    };
+    for (const Case &c : cases) {
+        const ShowReadResult read = ReadShowFile(c.bytes);
+        ASSERT_EQ(read.slides.size(), 1u) << c.what;
+        EXPECT_EQ(read.slides[0].picture, c.picture) << c.what;
+        EXPECT_EQ(read.slides[0].caption, c.caption) << c.what;
+        const QByteArray written = WriteShowFile(read.slides);
+        EXPECT_EQ(written.count('\xA5'), c.caption.count('\n') + c.caption.count(QChar(0xE5))) << c.what;
+        EXPECT_FALSE(written.contains("\xC2\xA5")) << c.what;
+        EXPECT_EQ(ReadShowFile(written).slides, read.slides) << c.what;
+    }
 }
 
 TEST(SlideShowFile, OlderAndShortFiles)
