@@ -207,6 +207,19 @@ double CaptionHeight(bool empty, double windowWidth, double textWidth)
     return 720.0 * std::floor(textWidth / windowWidth + 1);
 }
 
+double CaptionHeight(const QString &caption, double windowWidth,
+                     const std::function<double(const QString &)> &textWidth)
+{
+    if (caption.isEmpty() || windowWidth <= 0)
+        return 0;
+    QString text = caption;
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    double height = 0;
+    for (const QString &line : text.split('\n'))
+        height += CaptionHeight(false, windowWidth, line.isEmpty() ? 0 : textWidth(line));
+    return height;
+}
+
 QStringList LoadFolderList()
 {
     const QString path = DataPath(SlideFoldersFile);

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 constexpr int MaxSlides = 201;
@@ -51,8 +52,14 @@ TwipsRect FitRow(int row, double width, double height);
 // The picture on a window of windowWidth by windowHeight twips above a caption
 // captionHeight twips high.
 TwipsRect FitPlayer(double windowWidth, double windowHeight, double width, double height, double captionHeight);
-// The caption's height: 0 when empty, else 720 twips a line of the window's width.
+// The height of one line of a caption: 0 when empty, else 720 twips for
+// each window's width of its text.
 double CaptionHeight(bool empty, double windowWidth, double textWidth);
+// The whole caption's height: 0 when it is empty, else the heights of its
+// lines (split at its line breaks; an empty line among them takes 720
+// twips), `textWidth` measuring a line in the caption's font, in twips.
+double CaptionHeight(const QString &caption, double windowWidth,
+                     const std::function<double(const QString &)> &textWidth);
 
 // ---- The folder list --------------------------------------------------------
 // "SlideFolders.txt": one folder a line. Without the file the sample folder.

@@ -165,6 +165,26 @@ TEST(SlideShowFits, RowPlayerAndCaption)
     EXPECT_EQ(CaptionHeight(false, 19200, 40000), 2160);
 }
 
+TEST(SlideShowFits, CaptionHeightCountsEveryLine)
+{
+    // A character 1000 twips wide, on a window 19200 twips wide.
+    const auto width = [](const QString &line) { return 1000.0 * line.size(); };
+    struct Case {
+        QString caption;
+        double height;
+    } cases[] = {
+        {"", 0},
+        {"Trees", 720},
+        {"Autumn comes to the valley\nRed and gold", 1440 + 720}, // the first line wraps
+        {"One\nTwo", 1440},
+        {"One\r\nTwo\rThree", 2160},
+        {"One\n\nThree", 2160}, // an empty line between is a line
+        {QString(20, 'x') + "\n" + QString(40, 'x'), 1440 + 2160},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CaptionHeight(c.caption, 19200, width), c.height) << c.caption.toStdString();
+}
+
 TEST(SlideShowEdits, DeleteMoveAndTheSlideLimit)
 {
     ScopedDialogResponder yes(AnswerEverything(idYes));

@@ -242,7 +242,7 @@ TEST_F(ToolsWindow, SlideShowBuildsSavesAndPlays)
     EXPECT_TRUE(player.CaptionRect().isEmpty()) << "the first slide has no caption";
     QTest::keyClick(&player, Qt::Key_Right);
     EXPECT_EQ(player.Current(), 1);
-    EXPECT_EQ(player.CaptionRect().height(), Px(720)) << "one line of caption";
+    EXPECT_EQ(player.CaptionRect().height(), Px(1440)) << "two lines of caption, \"Green hills\" and \"and more\"";
     QTest::keyClick(&player, Qt::Key_Left);
     QTest::keyClick(&player, Qt::Key_Left);
     EXPECT_FALSE(player.isVisible());
