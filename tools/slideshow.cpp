@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <cmath>
 #include <optional>
@@ -246,6 +247,12 @@ bool SaveFolderList(const QStringList &folders)
         return false;
     }
     return true;
+}
+
+QString FolderChooserStart()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 QString FindShowFile(const QString &title) { return FindSavedFile(title, ".rss"); }

@@ -62,9 +62,14 @@ double CaptionHeight(const QString &caption, double windowWidth,
                      const std::function<double(const QString &)> &textWidth);
 
 // ---- The folder list --------------------------------------------------------
-// "SlideFolders.txt": one folder a line. Without the file the sample folder.
+// "SlideFolders.txt" in the data folder: one folder a line. Without the file
+// (before the first folder is added) the shipped sample folder.
 QStringList LoadFolderList();
+// Rewrites the whole file; false, after a message, when it cannot be written.
 bool SaveFolderList(const QStringList &folders);
+// Where the folder chooser opens: the user's pictures folder, or the home
+// folder when there is none.
+QString FolderChooserStart();
 
 // ---- The show ---------------------------------------------------------------
 class SlideShow

@@ -3,6 +3,7 @@
 #include "tools/slideshow.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <deque>
 
@@ -359,4 +360,43 @@ TEST(SlideFolders, SampleUntilAFolderIsAdded)
     ASSERT_TRUE(SaveFolderList({"/home/me/Pictures", QString::fromUtf8("/home/me/Fotos été")}));
     EXPECT_EQ(folder.Read(SlideFoldersFile), QString::fromUtf8("/home/me/Pictures\r\n/home/me/Fotos été\r\n").toUtf8());
     EXPECT_EQ(LoadFolderList(), (QStringList{"/home/me/Pictures", QString::fromUtf8("/home/me/Fotos été")}));
+}
+
+TEST(SlideFolders, ListIsRewrittenWholeAndReadBack)
+{
+    TempAppFolder folder;
+    const QStringList first = {ContentPath(SamplePictureFolder), "/home/me/Pictures", "/mnt/Fotos \u00A5 2024"};
+    ASSERT_TRUE(SaveFolderList(first));
+    EXPECT_EQ(LoadFolderList(), first);
+    // A shorter list leaves nothing of the longer one behind.
+    ASSERT_TRUE(SaveFolderList({"/a"}));
+    EXPECT_EQ(folder.Read(SlideFoldersFile), QByteArray("/a\r\n"));
+    EXPECT_EQ(LoadFolderList(), QStringList{"/a"});
+    // A file with LF ends and an empty line (edited by hand) still reads.
+    folder.Write(SlideFoldersFile, "/a\n\n/b\n");
+    EXPECT_EQ(LoadFolderList(), (QStringList{"/a", "/b"}));
+    // An empty file is a list with no folder, not the first use.
+    folder.Write(SlideFoldersFile, "");
+    EXPECT_TRUE(LoadFolderList().isEmpty());
+}
+
+TEST(SlideFolders, ChooserOpensInThePicturesFolderElseHome)
+{
+    // HOME and the user's folder settings point into a fresh folder for the test.
+    struct ScopedVariable {
+        const char *name;
+        QByteArray old;
+        bool had;
+        ScopedVariable(const char *n, const QByteArray &value) : name(n), old(qgetenv(n)), had(qEnvironmentVariableIsSet(n))
+        {
+            qputenv(name, value);
+        }
+        ~ScopedVariable() { had ? (void)qputenv(name, old) : (void)qunsetenv(name); }
+    };
+    QTemporaryDir home;
+    ScopedVariable homeVariable("HOME", home.path().toUtf8());
+    ScopedVariable config("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    EXPECT_EQ(FolderChooserStart(), home.path()) << "no pictures folder yet";
+    ASSERT_TRUE(QDir(home.path()).mkdir("Pictures"));
+    EXPECT_EQ(FolderChooserStart(), home.path() + "/Pictures");
 }

@@ -294,6 +294,9 @@ TEST_F(ToolsWindow, SelectFolderOffersTheRootAndHome)
     EXPECT_EQ(d.DriveList().itemText(0), "/");
     if (QDir::homePath() != "/")
         EXPECT_EQ(d.DriveList().itemText(1), QDir::homePath());
+    // It opens in the pictures folder (or home), not at the root.
+    EXPECT_EQ(d.DriveList().currentText(), FolderChooserStart());
+    EXPECT_EQ(d.CurrentFolder(), FolderChooserStart());
     d.SetFolder(folder_.Path());
     QFile(folder_.File("a.txt")).open(QIODevice::WriteOnly);
     d.SetFolder(folder_.Path());
