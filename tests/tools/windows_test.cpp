@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -314,14 +315,22 @@ TEST(ToolsContent, SampleShowPicturesAllLoad)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const ShowReadResult read = ReadShowFile(file.readAll());
     ASSERT_GE(read.slides.size(), 4u);
-    QStringList kinds;
+    // Every sample is sharp on a large screen: at least 1600 by 1200 pixels.
     for (const Slide &slide : read.slides) {
-        EXPECT_FALSE(SlidePictureSize(PictureFile(slide.picture)).isEmpty()) << slide.picture.toStdString();
-        kinds << QFileInfo(slide.picture).suffix().toUpper();
+        const QSize size = SlidePictureSize(PictureFile(slide.picture));
+        EXPECT_GE(size.width(), 1600) << slide.picture.toStdString();
+        EXPECT_GE(size.height(), 1200) << slide.picture.toStdString();
+        EXPECT_TRUE(IsPictureFile(slide.picture)) << slide.picture.toStdString();
     }
-    kinds.removeDuplicates();
-    kinds.sort();
-    EXPECT_EQ(kinds, (QStringList{"BMP", "ICO", "JPG"}));
+    // The grid's other kinds load as well.
+    QTemporaryDir kinds;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    for (const char *kind : {"BMP", "ICO", "JPG"}) {
+        const QString file = kinds.filePath(QString("tree.") + kind);
+        ASSERT_TRUE(picture.save(file, kind)) << kind;
+        EXPECT_EQ(SlidePictureSize(file), QSize(40, 30)) << kind;
+    }
     // The sample map: a square at depth 10 over a disc at depth 5.
     QFile mapFile(QDir(ShippedContentFolder()).filePath("Sample.rsg"));
     ASSERT_TRUE(mapFile.open(QIODevice::ReadOnly));
