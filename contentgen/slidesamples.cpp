@@ -1,7 +1,8 @@
 // quillory-slide-samples CONTENT_DIR: draws the sample pictures of the Slide
-// Show Creator (trees and hills, as BMP, JPG and ICO files) into
-// CONTENT_DIR/SlidePictures and writes CONTENT_DIR/Sample Slide Show.rss
-// over them.
+// Show Creator (trees and hills) into CONTENT_DIR/SlidePictures and writes
+// CONTENT_DIR/Sample Slide Show.rss over them. The pictures are JPEG files
+// at least 1600 by 1200 pixels, so the player shows them sharp on a large
+// screen; a BMP that size would take megabytes and an icon cannot be one.
 // quillory-slide-samples --depth FILE.pgm: the depth picture of the sample
 // stereogram map, a square at depth 10 over a disc at depth 5, for
 // "quillory-stereogram encode". contentgen/slidesamples.sh runs both.
@@ -109,11 +110,11 @@ int Samples(const QString &content)
         int w, h, kind;
         const char *caption;
     } samples[] = {
-        {"Tall Pines.bmp", "BMP", 240, 180, 0, "Those are sure big trees!"},
-        {"Rolling Hills.jpg", "JPG", 640, 480, 1, "Green hills as far as the eye can see"},
-        {"Autumn Trees.jpg", "JPG", 360, 480, 2, "Autumn comes to the valley\nRed and gold"},
-        {"Sunset.jpg", "JPG", 800, 300, 3, ""},
-        {"Pine.ico", "ICO", 64, 64, 4, "The end"},
+        {"Tall Pines.jpg", "JPG", 1600, 1200, 0, "Those are sure big trees!"},
+        {"Rolling Hills.jpg", "JPG", 1600, 1200, 1, "Green hills as far as the eye can see"},
+        {"Autumn Trees.jpg", "JPG", 1650, 2200, 2, "Autumn comes to the valley\nRed and gold"},
+        {"Sunset.jpg", "JPG", 3200, 1200, 3, ""},
+        {"Pine.jpg", "JPG", 1600, 1600, 4, "The end"},
     };
     std::vector<Slide> slides;
     for (const Sample &s : samples) {

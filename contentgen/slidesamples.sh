@@ -7,6 +7,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 content="$here/../content"
 bin="$here/../build/bin"
 cmake --build "$here/../build" --target quillory-slide-samples quillory-stereogram
+# The folder holds only the pictures drawn here.
+rm -f "$content/SlidePictures/"*
 "$bin/quillory-slide-samples" "$content"
 depth=$(mktemp --suffix=.pgm)
 trap 'rm -f "$depth"' EXIT

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -192,6 +195,139 @@ constexpr Shape Shapes[NumberTreesStyles] = {
     {{0, 1}, {2, 3}, {NodeP, NodeQ}},
 };
 
+// Exact arithmetic over a tree, to tell a root whose text only looks like
+// the goal (a value cut to five characters, a single-precision sum that
+// rounds to a whole number) from one that is the goal. A value is a fraction
+// in lowest terms with a positive denominator, both parts 64-bit; `ok` is
+// false when the value is no rational number (an irrational or imaginary
+// power, 0 raised to a power of 0 or less, a division by 0) or a part would
+// not fit. A part that does not fit never belongs to a shown goal: the
+// goals' parts have at most five digits.
+struct Exact {
+    bool ok = false;
+    std::int64_t num = 0, den = 1;
+};
+using Wide = __int128;
+
+bool Fits(Wide x) { return x >= Wide(INT64_MIN) + 1 && x <= Wide(INT64_MAX); }
+
+Wide WideGcd(Wide a, Wide b)
+{
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
+    while (b != 0) {
+        const Wide t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+Exact MakeExact(Wide num, Wide den)
+{
+    if (den == 0)
+        return {};
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    const Wide g = WideGcd(num, den);
+    if (g > 1) {
+        num /= g;
+        den /= g;
+    }
+    if (!Fits(num) || !Fits(den))
+        return {};
+    return {true, std::int64_t(num), std::int64_t(den)};
+}
+
+// b raised to a whole power e >= 0, or nothing when a part would not fit.
+std::optional<std::int64_t> WholePower(std::int64_t b, std::int64_t e)
+{
+    if (b == 0)
+        return e == 0 ? 1 : 0;
+    if (b == 1)
+        return 1;
+    if (b == -1)
+        return e % 2 == 0 ? 1 : -1;
+    Wide r = 1;
+    for (std::int64_t k = 0; k < e; ++k) {
+        r *= b;
+        if (!Fits(r))
+            return std::nullopt;
+    }
+    return std::int64_t(r);
+}
+
+// The whole q-th root of n >= 0, or nothing when n is not a q-th power.
+std::optional<std::int64_t> WholeRoot(std::int64_t n, std::int64_t q)
+{
+    if (n <= 1)
+        return n;
+    if (q > 63)
+        return std::nullopt; // 2 to the 64th already passes every part
+    const auto guess = std::int64_t(std::llround(std::pow(double(n), 1.0 / double(q))));
+    for (std::int64_t r = std::max<std::int64_t>(guess - 1, 1); r <= guess + 1; ++r)
+        if (WholePower(r, q) == n)
+            return r;
+    return std::nullopt;
+}
+
+Exact ExactPower(const Exact &a, const Exact &b)
+{
+    // a^(p/q) = (q-th root of a)^p: real and rational only for a >= 0 whose
+    // parts are q-th powers.
+    if (b.den != 1 && a.num < 0)
+        return {};
+    const auto rootNum = WholeRoot(a.num < 0 ? -a.num : a.num, b.den), rootDen = WholeRoot(a.den, b.den);
+    if (!rootNum || !rootDen)
+        return {};
+    const std::int64_t base = a.num < 0 ? -*rootNum : *rootNum;
+    if (base == 0 && b.num <= 0)
+        return {};
+    const std::int64_t e = b.num < 0 ? -b.num : b.num;
+    const auto n = WholePower(base, e), d = WholePower(*rootDen, e);
+    if (!n || !d)
+        return {};
+    return b.num < 0 ? MakeExact(*d, *n) : MakeExact(*n, *d);
+}
+
+Exact ExactCombine(const Exact &a, const Exact &b, int op)
+{
+    if (!a.ok || !b.ok)
+        return {};
+    const Wide an = a.num, ad = a.den, bn = b.num, bd = b.den;
+    switch (op) {
+    case OpPlus:
+        return MakeExact(an * bd + bn * ad, ad * bd);
+    case OpMinus:
+        return MakeExact(an * bd - bn * ad, ad * bd);
+    case OpTimes:
+        return MakeExact(an * bn, ad * bd);
+    case OpDivide:
+        return MakeExact(an * bd, ad * bn);
+    case OpPower:
+        return ExactPower(a, b);
+    default:
+        return {};
+    }
+}
+
+// The root's exact value as "n" or "n/d", or empty when it is no rational number.
+QString ExactRootText(int style, const std::array<int, 4> &leaves, const std::array<int, 3> &ops)
+{
+    const Shape &s = Shapes[std::clamp(style, 0, NumberTreesStyles - 1)];
+    Exact operand[6];
+    for (int k = 0; k < 4; ++k)
+        operand[k] = {true, leaves[k], 1};
+    operand[NodeP] = ExactCombine(operand[s.p[0]], operand[s.p[1]], ops[0]);
+    operand[NodeQ] = ExactCombine(operand[s.q[0]], operand[s.q[1]], ops[1]);
+    const Exact root = ExactCombine(operand[s.r[0]], operand[s.r[1]], ops[2]);
+    if (!root.ok)
+        return QString();
+    return root.den == 1 ? QString::number(root.num) : QString("%1/%2").arg(root.num).arg(root.den);
+}
+
 // A text read as a number from its start: sign, digits, a point and digits.
 double LeadingNumber(const QString &text)
 {
@@ -221,6 +357,10 @@ bool DigitOneToNine(QChar c) { return c >= '1' && c <= '9'; }
 struct SearchResult {
     int rating = -1;
     QString solution;
+    // The tree of the solution: its shape, leaves left to right, operations of P, Q, R.
+    int style = 0;
+    std::array<int, 4> leaves{};
+    std::array<int, 3> ops{};
 };
 
 // Every tree of the digits in every order, style and operation, in the
@@ -285,6 +425,9 @@ SearchResult Search(const QString &line, bool wantSolution)
                                                         TextOf(operand[NodeQ]), rootText);
                         if (best.rating < 0 || rating < best.rating) {
                             best.rating = rating;
+                            best.style = style;
+                            best.leaves = {e[0], e[1], e[2], e[3]};
+                            best.ops = {op0, op1, op2};
                             if (wantSolution)
                                 best.solution = FormatSolution(style, e[0], e[1], e[2], e[3], op0, op1, op2);
                             if (rating == 1)
@@ -512,6 +655,28 @@ bool IsNumberTreesLine(const QString &line)
 
 QString SimplestSolution(const QString &line) { return Search(line, true).solution; }
 
+QString ExactTreeValue(int style, int d0, int d1, int d2, int d3, int op0, int op1, int op2)
+{
+    return ExactRootText(style, {d0, d1, d2, d3}, {op0, op1, op2});
+}
+
+CheckedSolution CheckSimplestSolution(const QString &line)
+{
+    const SearchResult found = Search(line, true);
+    CheckedSolution checked;
+    checked.rating = found.rating;
+    checked.solution = found.solution;
+    if (found.rating >= 0)
+        checked.exactRoot = ExactRootText(found.style, found.leaves, found.ops);
+    return checked;
+}
+
+bool SolvedExactly(const QString &line)
+{
+    const CheckedSolution checked = CheckSimplestSolution(line);
+    return checked.rating >= 0 && checked.exactRoot == line.mid(4);
+}
+
 int RatePuzzle(const QString &line) { return Search(line, false).rating; }
 
 QString HintForPuzzle(const QString &line)
@@ -621,13 +786,202 @@ RatingRange LevelRatings(int level)
     }
 }
 
+namespace {
+// A text the puzzle file takes as a goal: a whole number or a fraction.
+bool GoalText(const QString &text)
+{
+    qsizetype i = text.startsWith('-') ? 1 : 0;
+    const qsizetype digitsFrom = i;
+    while (i < text.size() && text[i].isDigit())
+        ++i;
+    if (i == digitsFrom)
+        return false;
+    if (i == text.size())
+        return true;
+    if (text[i] != '/' || i + 1 == text.size())
+        return false;
+    for (++i; i < text.size(); ++i)
+        if (!text[i].isDigit())
+            return false;
+    return true;
+}
+
+// Whether a root's text can be a goal without making it: a plain value
+// that is not close to whole shows a point unless it is cut to five
+// characters (10000 and more, -1000 and less).
+bool MayShowGoal(const TreeValue &root)
+{
+    if (root.IsFraction)
+        return true;
+    const float v = root.Value;
+    if (v <= -1000 || v >= 10000)
+        return true;
+    return std::abs(v - std::nearbyint(v)) <= std::abs(v) * 1e-6f;
+}
+
+// Every goal text that the four digits (in any order, shape and operation)
+// show at the root, with the lowest rating of a tree showing it.
+std::map<QString, int> ReachedGoals(const std::array<int, 4> &digits)
+{
+    std::map<QString, int> best;
+    std::array<int, 4> e = digits;
+    std::sort(e.begin(), e.end());
+    do {
+        TreeValue operand[6];
+        for (int k = 0; k < 4; ++k)
+            operand[k] = TreeValue::Digit(e[k]);
+        for (int style = 0; style < NumberTreesStyles; ++style) {
+            const Shape &s = Shapes[style];
+            for (int op0 = 0; op0 <= OpPower; ++op0) {
+                operand[NodeP] = Combine(operand[s.p[0]], operand[s.p[1]], op0);
+                if (operand[NodeP].Unset || operand[NodeP].Failed)
+                    continue;
+                for (int op1 = 0; op1 <= OpPower; ++op1) {
+                    operand[NodeQ] = Combine(operand[s.q[0]], operand[s.q[1]], op1);
+                    if (operand[NodeQ].Unset || operand[NodeQ].Failed)
+                        continue;
+                    for (int op2 = 0; op2 <= OpPower; ++op2) {
+                        const TreeValue root = Combine(operand[s.r[0]], operand[s.r[1]], op2);
+                        if (root.Unset || root.Failed || root.IsImaginary || !MayShowGoal(root))
+                            continue;
+                        const QString text = TextOf(root);
+                        if (!GoalText(text))
+                            continue;
+                        const int opRating = std::max({OperationRating(op0), OperationRating(op1), OperationRating(op2)});
+                        const auto it = best.find(text);
+                        if (it != best.end() && opRating >= it->second)
+                            continue;
+                        const int rating = RateSolution(style, op0, op1, op2, TextOf(operand[NodeP]),
+                                                        TextOf(operand[NodeQ]), text);
+                        if (it == best.end())
+                            best.emplace(text, rating);
+                        else
+                            it->second = std::min(it->second, rating);
+                    }
+                }
+            }
+        }
+    } while (std::next_permutation(e.begin(), e.end()));
+    return best;
+}
+
+// The 495 multisets of four digits 1..9, each in ascending order.
+std::vector<std::array<int, 4>> DigitMultisets()
+{
+    std::vector<std::array<int, 4>> sets;
+    for (int a = 1; a <= 9; ++a)
+        for (int b = a; b <= 9; ++b)
+            for (int c = b; c <= 9; ++c)
+                for (int d = c; d <= 9; ++d)
+                    sets.push_back({a, b, c, d});
+    return sets;
+}
+
+QString DigitText(const std::array<int, 4> &digits)
+{
+    QString text;
+    for (int d : digits)
+        text += QChar('0' + d);
+    return text;
+}
+
+// A group of puzzles that look alike to the player: one goal (with any
+// digits), or one digit multiset (with the goal 24). Its lines come one
+// digit multiset after another in a random order, each in a random digit
+// order; a multiset comes again, in another order, only after all have
+// come once.
+class LookAlikes
+{
+public:
+    void Add(const std::array<int, 4> &digits) { sets_.push_back(digits); }
+    // Shuffles the multisets and gives each its digit orders, shuffled.
+    void Deal(const std::function<int(int)> &below)
+    {
+        for (std::size_t k = sets_.size(); k > 1; --k)
+            std::swap(sets_[k - 1], sets_[below(int(k))]);
+        for (const auto &digits : sets_) {
+            std::vector<QString> orders;
+            std::array<int, 4> e = digits;
+            do
+                orders.push_back(DigitText(e));
+            while (std::next_permutation(e.begin(), e.end()));
+            for (std::size_t k = orders.size(); k > 1; --k)
+                std::swap(orders[k - 1], orders[below(int(k))]);
+            orders_.push_back(std::move(orders));
+        }
+    }
+    // The next digits in turn, or empty when every order has come.
+    QString Next()
+    {
+        while (!sets_.empty() && round_ < 24) {
+            const std::size_t k = next_;
+            const int round = round_;
+            if (++next_ == sets_.size()) {
+                next_ = 0;
+                ++round_;
+            }
+            if (std::size_t(round) < orders_[k].size())
+                return orders_[k][round];
+        }
+        return QString();
+    }
+
+private:
+    std::vector<std::array<int, 4>> sets_;
+    std::vector<std::vector<QString>> orders_;
+    std::size_t next_ = 0;
+    int round_ = 0;
+};
+
+// `count` puzzles taken from the groups in turns (the groups in a random
+// order): every group gives a puzzle before any gives a second one, so the
+// look-alikes are spread as evenly as the groups allow. A line already used,
+// rated outside the range or not solved exactly is passed over.
+QStringList TakeInTurns(std::vector<std::pair<QString, LookAlikes>> &groups, int count, RatingRange range,
+                        std::set<QString> &used, const std::function<int(int)> &below)
+{
+    for (std::size_t k = groups.size(); k > 1; --k)
+        std::swap(groups[k - 1], groups[below(int(k))]);
+    for (auto &group : groups)
+        group.second.Deal(below);
+    QStringList lines;
+    std::vector<bool> exhausted(groups.size(), false);
+    bool any = true;
+    while (int(lines.size()) < count && any) {
+        any = false;
+        for (std::size_t g = 0; g < groups.size() && int(lines.size()) < count; ++g) {
+            while (!exhausted[g]) {
+                const QString digits = groups[g].second.Next();
+                if (digits.isEmpty()) {
+                    exhausted[g] = true;
+                    break;
+                }
+                const QString line = digits + groups[g].first;
+                if (used.count(line))
+                    continue;
+                const CheckedSolution checked = CheckSimplestSolution(line);
+                if (checked.rating < range.low || checked.rating > range.high || checked.exactRoot != groups[g].first)
+                    continue;
+                used.insert(line);
+                lines << line;
+                any = true;
+                break;
+            }
+        }
+    }
+    return lines;
+}
+} // namespace
+
 QStringList GenerateNumberTreesFile(std::uint32_t seed)
 {
     std::mt19937 rng(seed);
-    const auto below = [&rng](int n) { return int(rng() % std::uint32_t(n)); };
+    const std::function<int(int)> below = [&rng](int n) { return int(rng() % std::uint32_t(n)); };
     std::set<QString> used;
     QStringList out;
-    for (int level = 1; level <= NumberTreesLevels; ++level) {
+    // Levels 1 to 7 show the digits and the goal: random trees whose root
+    // is exact, filed by the puzzle's rating.
+    for (int level = 1; level <= 7; ++level) {
         out << Header(level);
         const RatingRange range = LevelRatings(level);
         const int maxOp = MaxOperationForLevel(level);
@@ -639,26 +993,53 @@ QStringList GenerateNumberTreesFile(std::uint32_t seed)
                 digit = 1 + below(9);
                 line += QString::number(digit);
             }
-            if (level == NumberTreesLevels) {
-                line += "24";
-            } else {
-                const int style = below(NumberTreesStyles);
-                const int op0 = below(maxOp + 1), op1 = below(maxOp + 1), op2 = below(maxOp + 1);
-                const TreeValue root = TestTree(style, d[0], d[1], d[2], d[3], op0, op1, op2).R;
-                // Only exact roots: a whole number or a kept fraction.
-                if (root.Unset || root.Failed || root.IsImaginary || root.Text.contains('.'))
-                    continue;
-                line += root.Text;
-            }
+            const int style = below(NumberTreesStyles);
+            const int op0 = below(maxOp + 1), op1 = below(maxOp + 1), op2 = below(maxOp + 1);
+            const TreeValue root = TestTree(style, d[0], d[1], d[2], d[3], op0, op1, op2).R;
+            // Only exact roots: a whole number or a kept fraction.
+            if (root.Unset || root.Failed || root.IsImaginary || root.Text.contains('.'))
+                continue;
+            line += root.Text;
             if (used.count(line))
                 continue;
-            const int rating = RatePuzzle(line);
-            if (rating < range.low || rating > range.high)
+            const CheckedSolution checked = CheckSimplestSolution(line);
+            if (checked.rating < range.low || checked.rating > range.high || checked.exactRoot != root.Text)
                 continue;
             used.insert(line);
             out << line;
             ++count;
         }
+    }
+    // Levels 8 to 11 show only the goal (8 to 10) or only the digits (11):
+    // every goal the rating range allows in 8 to 10, every digit multiset
+    // that makes 24 in 11, in turns.
+    std::vector<std::pair<std::array<int, 4>, std::map<QString, int>>> reached;
+    for (const auto &digits : DigitMultisets())
+        reached.emplace_back(digits, ReachedGoals(digits));
+    for (int level = 8; level <= NumberTreesLevels; ++level) {
+        out << Header(level);
+        const RatingRange range = LevelRatings(level);
+        std::map<QString, LookAlikes> byGoal;
+        std::vector<std::pair<QString, LookAlikes>> groups;
+        for (const auto &[digits, goals] : reached) {
+            if (level == NumberTreesLevels) {
+                const auto it = goals.find("24");
+                if (it != goals.end() && it->second >= range.low && it->second <= range.high) {
+                    groups.emplace_back("24", LookAlikes());
+                    groups.back().second.Add(digits);
+                }
+                continue;
+            }
+            for (const auto &[goal, rating] : goals)
+                if (rating >= range.low && rating <= range.high)
+                    byGoal[goal].Add(digits);
+        }
+        for (auto &[goal, group] : byGoal)
+            groups.emplace_back(goal, std::move(group));
+        QStringList lines = TakeInTurns(groups, NumberTreesPerLevel, range, used, below);
+        for (qsizetype k = lines.size(); k > 1; --k)
+            lines.swapItemsAt(k - 1, below(int(k)));
+        out << lines;
     }
     return out;
 }
@@ -680,12 +1061,17 @@ PuzzleCheck CheckNumberTreesFile(const QByteArray &bytes, const QString &fileNam
         ++n;
         const RatingRange range = LevelRatings(level);
         int low = 9, high = 0, count = 0;
+        std::set<QString> goals, digitSets;
         for (int i = 0; i < NumberTreesPerLevel && n < lines.size(); ++i, ++n) {
             const QString &text = lines[n];
             if (!IsNumberTreesLine(text)) {
                 fault(n + 1, text, "not a puzzle line");
                 continue;
             }
+            goals.insert(text.mid(4));
+            QString digits = text.left(4);
+            std::sort(digits.begin(), digits.end());
+            digitSets.insert(digits);
             const auto [it, fresh] = firstLine.emplace(text, n + 1);
             if (!fresh) {
                 fault(n + 1, text, QString("duplicate of line %1").arg(it->second));
@@ -695,9 +1081,17 @@ PuzzleCheck CheckNumberTreesFile(const QByteArray &bytes, const QString &fileNam
                 fault(n + 1, text, "goal " + text.mid(4) + ", not 24");
                 continue;
             }
-            const int rating = RatePuzzle(text);
+            const CheckedSolution checked = CheckSimplestSolution(text);
+            const int rating = checked.rating;
             if (rating < 0) {
                 fault(n + 1, text, "unsolvable");
+                continue;
+            }
+            if (checked.exactRoot != text.mid(4)) {
+                fault(n + 1, text,
+                      "the simplest solution " + checked.solution
+                          + (checked.exactRoot.isEmpty() ? " is not a whole number or a fraction"
+                                                         : " is exactly " + checked.exactRoot));
                 continue;
             }
             if (rating < range.low || rating > range.high) {
@@ -709,8 +1103,13 @@ PuzzleCheck CheckNumberTreesFile(const QByteArray &bytes, const QString &fileNam
             ++count;
         }
         good += count;
-        if (count)
+        if (count) {
             summary << QString("%1: %2 puzzles, rated %3 to %4").arg(Header(level)).arg(count).arg(low).arg(high);
+            summary << QString("%1: %2 different goals, %3 different digit sets")
+                           .arg(Header(level))
+                           .arg(goals.size())
+                           .arg(digitSets.size());
+        }
     }
     const int needed = NumberTreesLevels * NumberTreesPerLevel;
     if (check.ok && (good != needed || n != lines.size())) {

@@ -59,6 +59,12 @@ TreeNodes ComputeTree(int style, const std::array<TreeValue, 4> &leaves, int op0
 // The same for four digits.
 TreeNodes TestTree(int style, int d0, int d1, int d2, int d3, int op0, int op1, int op2);
 
+// The root of a tree of four digits in exact arithmetic: "n" or "n/d" in
+// lowest terms, or empty when it is no rational number (an irrational or
+// imaginary power, a division by 0, 0 raised to a power of 0 or less) or
+// does not fit 64 bits.
+QString ExactTreeValue(int style, int d0, int d1, int d2, int d3, int op0, int op1, int op2);
+
 // The written form of a tree, such as "((1 + 2) × 3) – 4".
 QString FormatSolution(int style, int d0, int d1, int d2, int d3, int op0, int op1, int op2);
 
@@ -71,6 +77,19 @@ bool IsNumberTreesLine(const QString &line);
 // The written form of the first tree with the lowest rating (every
 // operation tried, whatever the level), or empty when none reaches the goal.
 QString SimplestSolution(const QString &line);
+// The simplest solution with its root worked out in exact arithmetic. The
+// window takes a tree as solved when the root's text (cut to five
+// characters) equals the goal; a shipped puzzle must also be solved
+// exactly: `exactRoot`, the root's value as "n" or "n/d" in lowest terms
+// (empty when it is no rational number), equals the goal.
+struct CheckedSolution {
+    int rating = -1;  // -1: no solution
+    QString solution; // as SimplestSolution writes it
+    QString exactRoot;
+};
+CheckedSolution CheckSimplestSolution(const QString &line);
+// A puzzle line whose simplest solution reaches the goal exactly.
+bool SolvedExactly(const QString &line);
 // The lowest rating of any solution, or -1 when there is none.
 int RatePuzzle(const QString &line);
 // "Start with 1 + 2." from the simplest solution; empty when there is none.
@@ -113,8 +132,15 @@ struct RatingRange {
 };
 RatingRange LevelRatings(int level);
 
-// The whole file, written by the generator with the seed.
+// The whole file, written by the generator with the seed: levels 1 to 7
+// from random trees; levels 8 to 10, where only the goal shows, with as many
+// different goals as the level's ratings allow, each as often as the others
+// (give or take one); level 11 with every digit multiset that makes 24, each
+// as often as the others where its digit orders allow. Every puzzle's
+// simplest solution is exact.
 QStringList GenerateNumberTreesFile(std::uint32_t seed);
-// Checking a file: "Level L: 1000 puzzles, rated A to B" per level and
-// "FILE: 11000 puzzles, all solved", or the faults.
+// Checking a file: per level "Level L: 1000 puzzles, rated A to B" and
+// "Level L: G different goals, D different digit sets" (digit sets as
+// multisets), then "FILE: 11000 puzzles, all solved"; or the faults, one of
+// them a simplest solution that is not exactly the goal.
 PuzzleCheck CheckNumberTreesFile(const QByteArray &bytes, const QString &fileName);

@@ -4,6 +4,7 @@
 #include "platform/fonts_ui.h"
 #include "platform/units.h"
 #include "platform/color_ui.h"
+#include "tools/slideshow.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -29,6 +30,11 @@ frmSelectFolder::frmSelectFolder() : QDialog(nullptr, Qt::Dialog | Qt::MSWindows
     drvBox_->addItem("/");
     if (QDir::homePath() != "/")
         drvBox_->addItem(QDir::homePath());
+    // It opens in the user's pictures folder (or home).
+    const QString start = FolderChooserStart();
+    if (drvBox_->findText(start) < 0)
+        drvBox_->addItem(start);
+    drvBox_->setCurrentIndex(drvBox_->findText(start));
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     dirBox_ = new QTreeView(this);

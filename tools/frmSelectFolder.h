@@ -1,6 +1,7 @@
 #pragma once
-// Chooses a folder: a drive list (the root and the home folder), the folder
-// tree and the files of the folder chosen.
+// Chooses a folder: a drive list (the root, the home folder and the
+// pictures folder, where it opens), the folder tree and the files of the
+// folder chosen.
 #include <QComboBox>
 #include <QDialog>
 #include <QFileSystemModel>

@@ -49,8 +49,9 @@ void frmShowSlides::ShowSlide(int index)
     current_ = index;
     const double ww = Tw(width()), wh = Tw(height());
     const QString caption = captions_[index];
-    const double textWidth = Tw(QFontMetrics(CaptionFont()).horizontalAdvance(caption));
-    const double captionHeight = CaptionHeight(caption.isEmpty(), ww, textWidth);
+    const QFontMetrics metrics(CaptionFont());
+    const double captionHeight =
+        CaptionHeight(caption, ww, [&metrics](const QString &line) { return Tw(metrics.horizontalAdvance(line)); });
     captionRect_ = PxRect(0, wh - captionHeight, ww, captionHeight);
     const QSize natural = SlidePictureSize(pictures_[index]);
     if (natural.isEmpty()) {

@@ -9,20 +9,72 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <cmath>
+#include <optional>
 
 namespace {
+// A caption's line break on disk: the single byte 165 (the "¥" of Latin-1).
+constexpr char LineBreakByte = '\xA5';
 constexpr char16_t LineBreakMark = 0x00A5;
 
-// UTF-8 when the bytes are valid UTF-8, else Latin-1 (older files).
+// The length of the UTF-8 character a byte begins, 0 for a byte that begins none.
+int Utf8Length(unsigned char c)
+{
+    if (c < 0x80)
+        return 1;
+    if ((c & 0xE0) == 0xC0)
+        return 2;
+    if ((c & 0xF0) == 0xE0)
+        return 3;
+    if ((c & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
+// Our files: UTF-8, each caption line break the single byte 165 (which no
+// UTF-8 character begins with), or in files written before, the two bytes
+// of "¥" in UTF-8. Both give "¥" here. Nothing when the bytes are not UTF-8
+// apart from those bytes.
+std::optional<QString> DecodeUtf8WithMarks(const QByteArray &bytes)
+{
+    QString text;
+    qsizetype start = 0;
+    const auto flush = [&](qsizetype end) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text += utf8.decode(QByteArrayView(bytes.constData() + start, end - start));
+        return !utf8.hasError();
+    };
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        const int length = Utf8Length(c);
+        if (length == 0) {
+            if (bytes[i] != LineBreakByte || !flush(i))
+                return std::nullopt;
+            text += QChar(LineBreakMark);
+            start = ++i;
+            continue;
+        }
+        if (i + length > n)
+            return std::nullopt;
+        for (int k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+                return std::nullopt;
+        i += length;
+    }
+    if (!flush(n))
+        return std::nullopt;
+    return text;
+}
+
+// UTF-8 as above, else Latin-1 (older files), where byte 165 is "¥" too.
 QString DecodeText(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
-    return text;
+    if (auto text = DecodeUtf8WithMarks(bytes))
+        return *text;
+    return QString::fromLatin1(bytes);
 }
 
 // Lines split at CR LF, LF or CR; a final line end adds no empty line.
@@ -52,17 +104,19 @@ QString Quoted(const QString &text) { return "\"" + text + "\""; }
 
 QByteArray WriteShowFile(const std::vector<Slide> &slides)
 {
-    QString text;
+    QByteArray bytes;
     for (const Slide &slide : slides) {
-        QString caption = slide.caption;
-        caption.replace("\r\n", QString(QChar(LineBreakMark)));
-        caption.replace('\n', QChar(LineBreakMark));
-        caption.replace('\r', QChar(LineBreakMark));
         QString picture = slide.picture;
         picture.remove('\r').remove('\n');
-        text += picture + "\r\n" + caption + "\r\n";
+        QString caption = slide.caption;
+        caption.replace("\r\n", "\n").replace('\r', '\n');
+        bytes += picture.toUtf8() + "\r\n";
+        const QStringList lines = caption.split('\n');
+        for (qsizetype k = 0; k < lines.size(); ++k)
+            bytes += (k > 0 ? QByteArray(1, LineBreakByte) : QByteArray()) + lines[k].toUtf8();
+        bytes += "\r\n";
     }
-    return text.toUtf8();
+    return bytes;
 }
 
 ShowReadResult ReadShowFile(const QByteArray &bytes)
@@ -154,6 +208,19 @@ double CaptionHeight(bool empty, double windowWidth, double textWidth)
     return 720.0 * std::floor(textWidth / windowWidth + 1);
 }
 
+double CaptionHeight(const QString &caption, double windowWidth,
+                     const std::function<double(const QString &)> &textWidth)
+{
+    if (caption.isEmpty() || windowWidth <= 0)
+        return 0;
+    QString text = caption;
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    double height = 0;
+    for (const QString &line : text.split('\n'))
+        height += CaptionHeight(false, windowWidth, line.isEmpty() ? 0 : textWidth(line));
+    return height;
+}
+
 QStringList LoadFolderList()
 {
     const QString path = DataPath(SlideFoldersFile);
@@ -180,6 +247,12 @@ bool SaveFolderList(const QStringList &folders)
         return false;
     }
     return true;
+}
+
+QString FolderChooserStart()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 QString FindShowFile(const QString &title) { return FindSavedFile(title, ".rss"); }

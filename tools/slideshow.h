@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 constexpr int MaxSlides = 201;
@@ -22,8 +23,10 @@ struct Slide {
 
 // ---- The ".rss" file --------------------------------------------------
 // Two lines per slide (CR LF ends): the picture's path, then the caption with
-// each line break written as the character U+00A5. UTF-8; a file that is not
-// valid UTF-8 is read as Latin-1.
+// each line break written as the single byte 165. The rest is UTF-8. Reading
+// also takes a line break written as "¥" in UTF-8 (the two bytes 194 165, as
+// files were saved before), and a file that is not UTF-8 apart from the
+// bytes 165 as Latin-1, byte 165 again a line break.
 QByteArray WriteShowFile(const std::vector<Slide> &slides);
 struct ShowReadResult {
     std::vector<Slide> slides;
@@ -49,13 +52,24 @@ TwipsRect FitRow(int row, double width, double height);
 // The picture on a window of windowWidth by windowHeight twips above a caption
 // captionHeight twips high.
 TwipsRect FitPlayer(double windowWidth, double windowHeight, double width, double height, double captionHeight);
-// The caption's height: 0 when empty, else 720 twips a line of the window's width.
+// The height of one line of a caption: 0 when empty, else 720 twips for
+// each window's width of its text.
 double CaptionHeight(bool empty, double windowWidth, double textWidth);
+// The whole caption's height: 0 when it is empty, else the heights of its
+// lines (split at its line breaks; an empty line among them takes 720
+// twips), `textWidth` measuring a line in the caption's font, in twips.
+double CaptionHeight(const QString &caption, double windowWidth,
+                     const std::function<double(const QString &)> &textWidth);
 
 // ---- The folder list --------------------------------------------------------
-// "SlideFolders.txt": one folder a line. Without the file the sample folder.
+// "SlideFolders.txt" in the data folder: one folder a line. Without the file
+// (before the first folder is added) the shipped sample folder.
 QStringList LoadFolderList();
+// Rewrites the whole file; false, after a message, when it cannot be written.
 bool SaveFolderList(const QStringList &folders);
+// Where the folder chooser opens: the user's pictures folder, or the home
+// folder when there is none.
+QString FolderChooserStart();
 
 // ---- The show ---------------------------------------------------------------
 class SlideShow

@@ -80,6 +80,26 @@ TEST(PhoneSpell, ShippedListsGivePuzzlesWithoutZeroOrOneAtEveryLengthAndMode)
     EXPECT_TRUE(words.Playable(7, 2));
 }
 
+TEST(PhoneSpell, ShippedListsOfferNoAbbreviationsOrRareTwoLetterWords)
+{
+    ResetWordListsForTests();
+    ASSERT_TRUE(LoadWordLists());
+    const PhoneWords words(DictionaryWords, MiniWords);
+    struct Case {
+        const char *digits, *answers;
+    } cases[] = {
+        {"76", "so "},    // not "rm"
+        {"46", "go in "}, // not "ho" or "gm"
+        {"66", "no on "}, // not "mm" or "mo"
+        {"86", "to "},    // not "um"
+        {"38", ""},       // not "ft"
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(words.Answers(c.digits), c.answers) << c.digits;
+    for (const char *gone : {"etc", "mph", "xii", "clxiv", "tbsp"})
+        EXPECT_FALSE(DictionaryWords.contains(gone) || MiniWords.contains(gone)) << gone;
+}
+
 TEST(PhoneSpell, CheckingOneAndTwoWords)
 {
     const QString answers = "bat cat act ";

@@ -4,6 +4,8 @@
 #include "tests/support/testsupport.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
 
 namespace {
 TreeValue Num(float v)
@@ -167,6 +169,89 @@ TEST(NumberTrees, SolverRatingAndHint)
     }
 }
 
+TEST(NumberTrees, ExactValuesOfTreesBesideTheirTexts)
+{
+    struct Case {
+        const char *tree;
+        int style, d0, d1, d2, d3, op0, op1, op2;
+        const char *shown, *exact;
+    } cases[] = {
+        {"((4 ^ 8) + 3) / 6: the text cut to five characters", 0, 4, 8, 3, 6, OpPower, OpPlus, OpDivide, "10923",
+         "65539/6"},
+        {"8 / (3 - (8 / 3))", 1, 8, 3, 8, 3, OpDivide, OpMinus, OpDivide, "24", "24"},
+        {"6 / ((1 - 5) ^ 2)", 3, 6, 1, 5, 2, OpMinus, OpPower, OpDivide, "3/8", "3/8"},
+        {"(2 / 3) ^ (1 - 3)", 4, 2, 3, 1, 3, OpDivide, OpMinus, OpPower, "9/4", "9/4"},
+        {"((1 / 3) x 3) x 1", 0, 1, 3, 3, 1, OpDivide, OpTimes, OpTimes, "1", "1"},
+        {"(8 / 2) ^ (1 / 2): a whole square root", 4, 8, 2, 1, 2, OpDivide, OpDivide, OpPower, "2", "2"},
+        {"(8 x 1) ^ (1 / 3): a whole cube root", 4, 8, 1, 1, 3, OpTimes, OpDivide, OpPower, "2", "2"},
+        {"(2 x 1) ^ (1 / 2): irrational", 4, 2, 1, 1, 2, OpTimes, OpDivide, OpPower, "1.414", ""},
+        {"(1 - 5) ^ (1 / 2): imaginary", 4, 1, 5, 1, 2, OpMinus, OpDivide, OpPower, "2i", ""},
+        {"(3 - 3) ^ (1 - 1): 0 to the power 0", 4, 3, 3, 1, 1, OpMinus, OpMinus, OpPower, "1", ""},
+        {"5 + (7 / (1 - 1))", 1, 5, 7, 1, 1, OpMinus, OpDivide, OpPlus, "", ""},
+        {"(9 / 8) ^ (4 x 5): parts beyond 64 bits", 4, 9, 8, 4, 5, OpDivide, OpTimes, OpPower, "10.54", ""},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(TestTree(c.style, c.d0, c.d1, c.d2, c.d3, c.op0, c.op1, c.op2).R.Text, c.shown) << c.tree;
+        EXPECT_EQ(ExactTreeValue(c.style, c.d0, c.d1, c.d2, c.d3, c.op0, c.op1, c.op2), c.exact) << c.tree;
+    }
+}
+
+TEST(NumberTrees, CheckRefusesAPuzzleWhoseSimplestSolutionIsNotExact)
+{
+    const CheckedSolution cut = CheckSimplestSolution("483610923");
+    EXPECT_EQ(cut.solution, "((4 ^ 8) + 3) " + Divide + " 6");
+    EXPECT_EQ(cut.exactRoot, "65539/6");
+    EXPECT_FALSE(SolvedExactly("483610923"));
+    EXPECT_TRUE(SolvedExactly("338824"));
+    EXPECT_FALSE(SolvedExactly("117724")) << "no solution at all";
+    const PuzzleCheck check =
+        CheckNumberTreesFile(JoinTextLines({"Level 1", "483610923", "832311585", "123410"}), "N.txt");
+    EXPECT_FALSE(check.ok);
+    const QStringList expected = {
+        "line 2: 483610923: the simplest solution ((4 ^ 8) + 3) " + Divide + " 6 is exactly 65539/6",
+        "line 3: 832311585: the simplest solution 8 ^ (3 " + Divide + " (2 " + Divide
+            + " 3)) is not a whole number or a fraction",
+    };
+    EXPECT_EQ(check.lines, expected);
+}
+
+TEST(NumberTrees, ShippedPuzzlesAreSolvedExactly)
+{
+    const NumberTreesFile file = ParseNumberTreesFile(ShippedNumberTrees());
+    ASSERT_TRUE(file.good);
+    QStringList notExact;
+    for (const QStringList &level : file.levels)
+        for (const QString &line : level)
+            if (!SolvedExactly(line))
+                notExact << line;
+    EXPECT_TRUE(notExact.isEmpty()) << notExact.size() << " puzzles, such as "
+                                    << notExact.mid(0, 5).join(", ").toStdString();
+}
+
+TEST(NumberTrees, ShippedLevelsWhereOnlyTheGoalOrOnlyTheDigitsShowRepeatEvenly)
+{
+    const NumberTreesFile file = ParseNumberTreesFile(ShippedNumberTrees());
+    ASSERT_TRUE(file.good);
+    for (int level = 8; level <= NumberTreesLevels; ++level) {
+        // Levels 8 to 10 show only the goal, level 11 only the digits.
+        std::map<QString, int> times;
+        for (const QString &line : file.levels[level - 1]) {
+            QString digits = line.left(4);
+            std::sort(digits.begin(), digits.end());
+            ++times[level == NumberTreesLevels ? digits : line.mid(4)];
+        }
+        int most = 0, fewest = NumberTreesPerLevel;
+        for (const auto &[what, n] : times) {
+            most = std::max(most, n);
+            fewest = std::min(fewest, n);
+        }
+        const int fair = (NumberTreesPerLevel + int(times.size()) - 1) / int(times.size());
+        EXPECT_LE(most, fair) << "level " << level << ": " << times.size() << " different";
+        if (level < NumberTreesLevels) // a multiset such as 6666 has fewer digit orders than its share
+            EXPECT_GE(fewest, NumberTreesPerLevel / int(times.size())) << "level " << level;
+    }
+}
+
 TEST(NumberTrees, PickingSkipsShownPuzzlesAndStartsOverWhenAllWereShown)
 {
     ShownPuzzles shown;
@@ -195,8 +280,12 @@ TEST(NumberTrees, ShippedFileIsSolvedAndFiledByRating)
     EXPECT_EQ(file.GetPuzzle(11999).mid(4), "24");
     const PuzzleCheck check = CheckNumberTreesFile(bytes, "NumberTrees.txt");
     EXPECT_TRUE(check.ok) << check.lines.mid(0, 20).join("\n").toStdString();
-    ASSERT_EQ(check.lines.size(), 12);
+    ASSERT_EQ(check.lines.size(), 23);
     EXPECT_EQ(check.lines[0], "Level 1: 1000 puzzles, rated 1 to 1");
+    EXPECT_TRUE(check.lines[1].startsWith("Level 1: ")) << check.lines[1].toStdString();
+    EXPECT_TRUE(check.lines[1].endsWith(" different digit sets")) << check.lines[1].toStdString();
+    EXPECT_TRUE(check.lines[17].startsWith("Level 9: 1000 different goals, ")) << check.lines[17].toStdString();
+    EXPECT_TRUE(check.lines[21].startsWith("Level 11: 1 different goals, ")) << check.lines[21].toStdString();
     EXPECT_EQ(check.lines.last(), "NumberTrees.txt: 11000 puzzles, all solved");
 }
 

@@ -3,6 +3,7 @@
 #include "tools/slideshow.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <deque>
 
@@ -50,11 +51,40 @@ TEST(SlideShowFile, TwoLineCaptionIsOneLineOnDisk)
 {
     std::vector<Slide> slides = {{"/p/one.jpg", "First line\nSecond line"}, {"/p/two.bmp", ""}, {"rel/x.ico", "€ ok"}};
     const QByteArray bytes = WriteShowFile(slides);
-    EXPECT_EQ(bytes, QByteArray("/p/one.jpg\r\nFirst line\xC2\xA5Second line\r\n/p/two.bmp\r\n\r\n"
+    EXPECT_EQ(bytes, QByteArray("/p/one.jpg\r\nFirst line\xA5Second line\r\n/p/two.bmp\r\n\r\n"
                                 "rel/x.ico\r\n\xE2\x82\xAC ok\r\n"));
     EXPECT_EQ(ReadShowFile(bytes).slides, slides);
     EXPECT_TRUE(WriteShowFile({}).isEmpty());
     EXPECT_TRUE(ReadShowFile(QByteArray()).slides.empty());
+}
+
+TEST(SlideShowFile, LineBreakIsWrittenAsByte165AndReadInBothForms)
+{
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        QString picture, caption;
+    } cases[] = {
+        {"the single byte", "/p/a.jpg\r\nA\xA5" "B\r\n", "/p/a.jpg", "A\nB"},
+        {"the two bytes of a file saved before", "/p/a.jpg\r\nA\xC2\xA5" "B\r\n", "/p/a.jpg", "A\nB"},
+        {"both forms in one caption", "/p/a.jpg\r\nA\xA5" "B\xC2\xA5" "C\r\n", "/p/a.jpg", "A\nB\nC"},
+        // The byte beside UTF-8 characters, one of which (å) ends in 165 itself.
+        {"beside UTF-8", "/p/caf\xC3\xA9.jpg\r\n\xC3\xA5\xA5\xE2\x82\xAC\xA5\r\n", QString::fromUtf8("/p/café.jpg"),
+         QString::fromUtf8("å\n€\n")},
+        {"Latin-1", "C:\\caf\xE9.jpg\r\nA\xA5" "B\xE9\r\n", QString::fromUtf8("C:\\café.jpg"), QString::fromUtf8("A\nBé")},
+        {"a lone second byte of UTF-8 that is not 165", "/p/a\x80.jpg\r\nA\xA5" "B\r\n", QString::fromLatin1("/p/a\x80.jpg"),
+         "A\nB"},
+    };
+    for (const Case &c : cases) {
+        const ShowReadResult read = ReadShowFile(c.bytes);
+        ASSERT_EQ(read.slides.size(), 1u) << c.what;
+        EXPECT_EQ(read.slides[0].picture, c.picture) << c.what;
+        EXPECT_EQ(read.slides[0].caption, c.caption) << c.what;
+        const QByteArray written = WriteShowFile(read.slides);
+        EXPECT_EQ(written.count('\xA5'), c.caption.count('\n') + c.caption.count(QChar(0xE5))) << c.what;
+        EXPECT_FALSE(written.contains("\xC2\xA5")) << c.what;
+        EXPECT_EQ(ReadShowFile(written).slides, read.slides) << c.what;
+    }
 }
 
 TEST(SlideShowFile, OlderAndShortFiles)
@@ -134,6 +164,26 @@ TEST(SlideShowFits, RowPlayerAndCaption)
     EXPECT_EQ(CaptionHeight(false, 19200, 5000), 720);
     EXPECT_EQ(CaptionHeight(false, 19200, 19200), 1440);
     EXPECT_EQ(CaptionHeight(false, 19200, 40000), 2160);
+}
+
+TEST(SlideShowFits, CaptionHeightCountsEveryLine)
+{
+    // A character 1000 twips wide, on a window 19200 twips wide.
+    const auto width = [](const QString &line) { return 1000.0 * line.size(); };
+    struct Case {
+        QString caption;
+        double height;
+    } cases[] = {
+        {"", 0},
+        {"Trees", 720},
+        {"Autumn comes to the valley\nRed and gold", 1440 + 720}, // the first line wraps
+        {"One\nTwo", 1440},
+        {"One\r\nTwo\rThree", 2160},
+        {"One\n\nThree", 2160}, // an empty line between is a line
+        {QString(20, 'x') + "\n" + QString(40, 'x'), 1440 + 2160},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CaptionHeight(c.caption, 19200, width), c.height) << c.caption.toStdString();
 }
 
 TEST(SlideShowEdits, DeleteMoveAndTheSlideLimit)
@@ -310,4 +360,43 @@ TEST(SlideFolders, SampleUntilAFolderIsAdded)
     ASSERT_TRUE(SaveFolderList({"/home/me/Pictures", QString::fromUtf8("/home/me/Fotos été")}));
     EXPECT_EQ(folder.Read(SlideFoldersFile), QString::fromUtf8("/home/me/Pictures\r\n/home/me/Fotos été\r\n").toUtf8());
     EXPECT_EQ(LoadFolderList(), (QStringList{"/home/me/Pictures", QString::fromUtf8("/home/me/Fotos été")}));
+}
+
+TEST(SlideFolders, ListIsRewrittenWholeAndReadBack)
+{
+    TempAppFolder folder;
+    const QStringList first = {ContentPath(SamplePictureFolder), "/home/me/Pictures", "/mnt/Fotos \u00A5 2024"};
+    ASSERT_TRUE(SaveFolderList(first));
+    EXPECT_EQ(LoadFolderList(), first);
+    // A shorter list leaves nothing of the longer one behind.
+    ASSERT_TRUE(SaveFolderList({"/a"}));
+    EXPECT_EQ(folder.Read(SlideFoldersFile), QByteArray("/a\r\n"));
+    EXPECT_EQ(LoadFolderList(), QStringList{"/a"});
+    // A file with LF ends and an empty line (edited by hand) still reads.
+    folder.Write(SlideFoldersFile, "/a\n\n/b\n");
+    EXPECT_EQ(LoadFolderList(), (QStringList{"/a", "/b"}));
+    // An empty file is a list with no folder, not the first use.
+    folder.Write(SlideFoldersFile, "");
+    EXPECT_TRUE(LoadFolderList().isEmpty());
+}
+
+TEST(SlideFolders, ChooserOpensInThePicturesFolderElseHome)
+{
+    // HOME and the user's folder settings point into a fresh folder for the test.
+    struct ScopedVariable {
+        const char *name;
+        QByteArray old;
+        bool had;
+        ScopedVariable(const char *n, const QByteArray &value) : name(n), old(qgetenv(n)), had(qEnvironmentVariableIsSet(n))
+        {
+            qputenv(name, value);
+        }
+        ~ScopedVariable() { had ? (void)qputenv(name, old) : (void)qunsetenv(name); }
+    };
+    QTemporaryDir home;
+    ScopedVariable homeVariable("HOME", home.path().toUtf8());
+    ScopedVariable config("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    EXPECT_EQ(FolderChooserStart(), home.path()) << "no pictures folder yet";
+    ASSERT_TRUE(QDir(home.path()).mkdir("Pictures"));
+    EXPECT_EQ(FolderChooserStart(), home.path() + "/Pictures");
 }

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -242,7 +243,7 @@ TEST_F(ToolsWindow, SlideShowBuildsSavesAndPlays)
     EXPECT_TRUE(player.CaptionRect().isEmpty()) << "the first slide has no caption";
     QTest::keyClick(&player, Qt::Key_Right);
     EXPECT_EQ(player.Current(), 1);
-    EXPECT_EQ(player.CaptionRect().height(), Px(720)) << "one line of caption";
+    EXPECT_EQ(player.CaptionRect().height(), Px(1440)) << "two lines of caption, \"Green hills\" and \"and more\"";
     QTest::keyClick(&player, Qt::Key_Left);
     QTest::keyClick(&player, Qt::Key_Left);
     EXPECT_FALSE(player.isVisible());
@@ -294,6 +295,9 @@ TEST_F(ToolsWindow, SelectFolderOffersTheRootAndHome)
     EXPECT_EQ(d.DriveList().itemText(0), "/");
     if (QDir::homePath() != "/")
         EXPECT_EQ(d.DriveList().itemText(1), QDir::homePath());
+    // It opens in the pictures folder (or home), not at the root.
+    EXPECT_EQ(d.DriveList().currentText(), FolderChooserStart());
+    EXPECT_EQ(d.CurrentFolder(), FolderChooserStart());
     d.SetFolder(folder_.Path());
     QFile(folder_.File("a.txt")).open(QIODevice::WriteOnly);
     d.SetFolder(folder_.Path());
@@ -311,14 +315,22 @@ TEST(ToolsContent, SampleShowPicturesAllLoad)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const ShowReadResult read = ReadShowFile(file.readAll());
     ASSERT_GE(read.slides.size(), 4u);
-    QStringList kinds;
+    // Every sample is sharp on a large screen: at least 1600 by 1200 pixels.
     for (const Slide &slide : read.slides) {
-        EXPECT_FALSE(SlidePictureSize(PictureFile(slide.picture)).isEmpty()) << slide.picture.toStdString();
-        kinds << QFileInfo(slide.picture).suffix().toUpper();
+        const QSize size = SlidePictureSize(PictureFile(slide.picture));
+        EXPECT_GE(size.width(), 1600) << slide.picture.toStdString();
+        EXPECT_GE(size.height(), 1200) << slide.picture.toStdString();
+        EXPECT_TRUE(IsPictureFile(slide.picture)) << slide.picture.toStdString();
     }
-    kinds.removeDuplicates();
-    kinds.sort();
-    EXPECT_EQ(kinds, (QStringList{"BMP", "ICO", "JPG"}));
+    // The grid's other kinds load as well.
+    QTemporaryDir kinds;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    for (const char *kind : {"BMP", "ICO", "JPG"}) {
+        const QString file = kinds.filePath(QString("tree.") + kind);
+        ASSERT_TRUE(picture.save(file, kind)) << kind;
+        EXPECT_EQ(SlidePictureSize(file), QSize(40, 30)) << kind;
+    }
     // The sample map: a square at depth 10 over a disc at depth 5.
     QFile mapFile(QDir(ShippedContentFolder()).filePath("Sample.rsg"));
     ASSERT_TRUE(mapFile.open(QIODevice::ReadOnly));
