@@ -311,6 +311,29 @@ TEST(GameWindows2, QuatroHumanPicksAPieceThenACell)
     EXPECT_EQ(CurrentPosition.Board[QuatroSupplyCell + 5], 0);
 }
 
+TEST(GameWindows2, QuatroBlinksOnlyTheComputersPlacement)
+{
+    frmQuatro window;
+    ScopedDialogResponder responder(AnswerEverything());
+    int turns = 0, humanWaits = 0, computerWaits = 0;
+    // Until the human's piece stands on its cell a wait belongs to the human's move.
+    QObject::connect(&window, &BoardGameWindow::animationStep, &window,
+                     [&] { ++(CurrentPosition.At(2, 1) == 5 ? computerWaits : humanWaits); });
+    QObject::connect(&window, &BoardGameWindow::humanTurnStarted, &window, [&] {
+        ++turns;
+        QTimer::singleShot(0, &window, [&] {
+            if (turns > 1)
+                window.close();
+            else
+                EXPECT_TRUE(window.TryHumanMove("5 2 1"));
+        });
+    });
+    window.SetUpForm(0, 1);
+    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(humanWaits, 0);
+    EXPECT_EQ(computerWaits, 12); // frame and marker, three blinks each
+}
+
 // Connect Four from a fixture whose column 3 is full.
 class ConnectFourFullColumn final : public GameRules
 {
