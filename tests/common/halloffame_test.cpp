@@ -343,6 +343,24 @@ TEST(HallOfFameWindow, LongScoreShowsWholeAndScrollBarFollowsTheHall)
     ShowHallsOfFame();
 }
 
+TEST(HallOfFameWindow, ALongNameEndsInAnEllipsisAndShowsWholeAsATip)
+{
+    TempAppFolder folder;
+    std::vector<FameHall> halls{HallOf(2, true, 10, -1)};
+    const QString longName(FameNameMaxLength, QChar('W'));
+    halls[0].entries[0].name = longName;
+    folder.Write(FameFileName, FormatFameFile(halls));
+    WhenShown([&](frmHallOfFame &w) {
+        QLabel *cut = w.RowLabel(0, 3), *whole = w.RowLabel(1, 3);
+        EXPECT_TRUE(cut->text().endsWith(QChar(0x2026))) << cut->text().toStdString();
+        EXPECT_LE(cut->fontMetrics().horizontalAdvance(cut->text()), cut->width());
+        EXPECT_EQ(cut->toolTip(), longName);
+        EXPECT_EQ(whole->text(), "P2");
+        EXPECT_TRUE(whole->toolTip().isEmpty());
+    });
+    ShowHallsOfFame();
+}
+
 TEST(HallOfFameWindow, MenuItemOpensTheFirstSortedHall)
 {
     TempAppFolder folder;
