@@ -196,7 +196,11 @@ TEST(HallOfFameFile, ADamagedFileIsReportedAndKeptBeforeSaving)
     ScopedDialogResponder responder(AnswerEverything(idOK, "Kim"));
     FameLoad load = LoadHallsOfFame();
     ASSERT_EQ(responder.Seen().size(), 1u);
-    EXPECT_TRUE(responder.Seen()[0].text.contains("damaged"));
+    // The file by its name alone, the damage in plain words, and where the copy is.
+    EXPECT_EQ(responder.Seen()[0].text,
+              "The halls of fame file 4GP29T7.dat is damaged: score 3 of the hall \"Test\" could not be read.  "
+              "The scores that could be read are shown.  A copy of the damaged file is kept in the same folder as "
+              "4GP29T7.dat.damaged.");
     EXPECT_EQ(load.halls.at(0).entries.size(), 2u);
     EXPECT_EQ(folder.Read(QString(FameFileName) + ".damaged"), bytes);
     EXPECT_EQ(DamagedFameCopyPath(), folder.File(QString(FameFileName) + ".damaged"));
