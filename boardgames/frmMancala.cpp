@@ -2,6 +2,7 @@
 
 #include "boardgames/mancala.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -97,21 +98,27 @@ namespace {
 // Where stones lie in a hollow of half-widths rx, ry, as offsets from its
 // centre: a square lattice of stone-and-a-bit spacing, then the lattice
 // shifted half a step into its gaps, each keeping every stone wholly inside
-// the hollow; rows from the top, left to right.
+// the hollow. Each lattice fills from the middle out (rows from the top,
+// left to right among places as far out), so a few stones lie in the middle.
 std::vector<QPointF> StoneSlots(double rx, double ry)
 {
     constexpr double kSpacing = 180, kRoom = kStone + 30;
     const double ax = rx - kRoom, ay = ry - kRoom;
+    const auto out = [ax, ay](const QPointF &p) { return (p.x() / ax) * (p.x() / ax) + (p.y() / ay) * (p.y() / ay); };
     std::vector<QPointF> places;
     for (int layer = 0; layer < 2; ++layer) {
         const int columns = static_cast<int>(2 * ax / kSpacing) + 1 - layer;
         const int rows = static_cast<int>(2 * ay / kSpacing) + 1 - layer;
+        std::vector<QPointF> lattice;
         for (int j = 0; j < rows; ++j)
             for (int i = 0; i < columns; ++i) {
-                const double dx = (i - (columns - 1) / 2.0) * kSpacing, dy = (j - (rows - 1) / 2.0) * kSpacing;
-                if ((dx / ax) * (dx / ax) + (dy / ay) * (dy / ay) <= 1)
-                    places.emplace_back(dx, dy);
+                const QPointF p((i - (columns - 1) / 2.0) * kSpacing, (j - (rows - 1) / 2.0) * kSpacing);
+                if (out(p) <= 1)
+                    lattice.push_back(p);
             }
+        std::stable_sort(lattice.begin(), lattice.end(),
+                         [&](const QPointF &a, const QPointF &b) { return out(a) < out(b); });
+        places.insert(places.end(), lattice.begin(), lattice.end());
     }
     return places;
 }
