@@ -96,8 +96,8 @@ void BoardGameWindow::LayOutSideLabels()
     // Marker, caption and kind of each side in a row. When both sides share
     // a line, the second starts a gap after the first side's kind, however
     // long the kind's name, and the window widens if it must.
-    constexpr double kMarker = 300, kGap = 240, kMargin = 120;
-    double kindWidth[2];
+    constexpr double kMarker = 300, kGap = 240, kMargin = 120, kKindLabel = 2400;
+    double kindWidth[2]; // the name's own width, whatever the label's
     for (int i = 0; i < 2; ++i)
         kindWidth[i] = Tw(lblKind[i]->sizeHint().width()) + 60;
     double left[2] = {placedLeft_[0], placedLeft_[1]};
@@ -106,7 +106,8 @@ void BoardGameWindow::LayOutSideLabels()
     double right = 0;
     for (int i = 0; i < 2; ++i) {
         lblCaption[i]->setGeometry(PxRect(left[i] + kMarker, turnTop_[i], captionWidth_[i], 360));
-        lblKind[i]->setGeometry(PxRect(left[i] + kMarker + captionWidth_[i], turnTop_[i], kindWidth[i], 360));
+        lblKind[i]->setGeometry(
+            PxRect(left[i] + kMarker + captionWidth_[i], turnTop_[i], std::max(kindWidth[i], kKindLabel), 360));
         turnLeft_[i] = left[i];
         right = std::max(right, left[i] + kMarker + captionWidth_[i] + kindWidth[i] + kMargin);
     }
