@@ -40,6 +40,7 @@ frmDoubleTrouble::frmDoubleTrouble()
     btnStart_->hide();
     connect(btnStart_, &QPushButton::clicked, this, [this] {
         btnStart_->hide();
+        tmrRemove_.stop();
         game_.Start(ProgramRandom());
         ShowCounters();
         update();
@@ -78,6 +79,7 @@ void frmDoubleTrouble::OnTick()
     const VaraduGame::Tick t = game_.OnTick(ClockReading(), ProgramRandom());
     if (t == VaraduGame::Tick::GameOver) {
         tmrTick_.stop();
+        tmrRemove_.stop();
         update();
         btnStart_->show();
         ShowMessage(VaraduGame::EndMessage(game_.EndedLevel(), game_.EndedLevel() > 1 ? RandomPraise() : QString()));
@@ -92,17 +94,25 @@ void frmDoubleTrouble::OnTick()
 void frmDoubleTrouble::ClickSquare(int x, int y)
 {
     const VaraduGame::Click c = game_.ClickSquare(x, y, ClockReading());
-    if (c == VaraduGame::Click::Connected) {
-        levelOfPair_ = game_.Level();
-        tmrRemove_.start(static_cast<int>(std::lround(500 * WaitScale())));
-    }
+    if (c == VaraduGame::Click::Connected && !tmrRemove_.isActive())
+        StartRemovalWait();
     if (c != VaraduGame::Click::Ignored)
         update();
 }
 
+void frmDoubleTrouble::StartRemovalWait()
+{
+    const double seconds = game_.SecondsToNextRemoval(ClockReading());
+    tmrRemove_.start(static_cast<int>(std::lround(1000 * seconds * WaitScale())));
+}
+
 void frmDoubleTrouble::OnRemove()
 {
-    game_.FinishRemoval(levelOfPair_);
+    // The oldest pair has waited its half second; a pair connected during
+    // that wait goes when its own half second is over.
+    game_.FinishRemoval();
+    if (game_.Removing())
+        StartRemovalWait();
     update();
 }
 
@@ -131,8 +141,8 @@ void frmDoubleTrouble::paintEvent(QPaintEvent *)
         QRect r = PxRect(GridLeft - 15 + Pitch * f.x, GridLeft - 15 + Pitch * f.y, Pitch, Pitch);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
-    const std::vector<VaraduPoint> &path = game_.Path();
-    if (path.size() >= 2) {
+    for (const VaraduRemoval &r : game_.Removals()) {
+        const std::vector<VaraduPoint> &path = r.path;
         const VaraduPoint s = path.front();
         p.setPen(QPen(VbColor(VaraduColors[g.At(s.x, s.y)]), 3, Qt::SolidLine, Qt::SquareCap));
         for (size_t i = 0; i + 1 < path.size(); ++i)

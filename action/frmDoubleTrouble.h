@@ -31,11 +31,12 @@ protected:
 private:
     void OnTick();
     void OnRemove();
+    // The single-shot wait until the oldest connected pair goes.
+    void StartRemovalWait();
     void ShowCounters();
 
     VaraduGame game_;
     QLabel *lblLevel_, *lblTime_;
     QPushButton *btnStart_;
     StepTimer tmrTick_, tmrRemove_;
-    int levelOfPair_ = 0;
 };

@@ -1,8 +1,12 @@
 #include "action/frmRoad.h"
 
+#include "action/modViroBlocks.h"
+#include "action/vudpictures_ui.h"
+#include "boardgames/chess.h"
 #include "common/dialogs.h"
 #include "common/halloffame_ui.h"
 #include "platform/artwork_ui.h"
+#include "platform/chesspieces_ui.h"
 #include "platform/clock.h"
 #include "platform/color_ui.h"
 #include "platform/fonts_ui.h"
@@ -47,10 +51,8 @@ const QImage &frmRoad::PictureFor(int kind)
             img = CatPicture(kind);
         else if (kind == 3)
             img = MousePicture();
-        else if (kind <= 8)
-            img = ChessPiecePicture(kind - 4, true);
-        else
-            img = TreasurePicture();
+        else if (kind == RoadTreasure)
+            img = VudBlockPicture(vud::Treasure, Px(RoadTreasureSize));
     }
     return img;
 }
@@ -146,7 +148,11 @@ void frmRoad::paintEvent(QPaintEvent *)
             continue;
         const QRect r = PxRect(o.left, o.top, o.width, o.height);
         if (o.picture) {
-            p.drawImage(r, PictureFor(o.kind));
+            // The chess pieces are the chess window's, black knight to black king.
+            if (o.kind >= 4 && o.kind <= 8)
+                DrawChessPiece(p, QRectF(r), BlackKnight + (o.kind - 4));
+            else
+                p.drawImage(r, PictureFor(o.kind));
             continue;
         }
         const QColor c = VbColor(RainbowPalette[o.colorIndex]);

@@ -39,6 +39,7 @@ private:
     void OnTick();
     void ShowCounters();
     void PlaceEdgeBlocks();
+    // The cats, the mouse and the Treasure, drawn once at their size.
     const QImage &PictureFor(int kind);
 
     RoadGame game_;

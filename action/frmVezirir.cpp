@@ -134,6 +134,8 @@ void frmVezirir::StartLevel()
 {
     switch (game_.StartVezirirLevel(game_.Level(), ProgramRandom())) {
     case VezirirGame::LevelStart::AllLevelsDone:
+        // A player who finishes every level has earned a place in the hall of fame.
+        AddScore("Vezirir", QString::number(game_.Score()), "Score", true);
         ShowMessage("Congratulations, Vezirir!  You have progressed through all of the levels and have achieved the "
                     "status of Master Vezirir.");
         close();

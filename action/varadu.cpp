@@ -1,5 +1,6 @@
 #include "action/varadu.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -106,15 +107,23 @@ void VaraduGame::NewLevel(const RandomFn &rnd)
     DealGrid(grid_, rnd);
     remaining_ = 100;
     pending_ = false;
-    removing_ = false;
-    path_.clear();
+    removals_.clear();
     clockRunning_ = false;
     timeText_ = TimeText(TimeLimit(level_));
 }
 
+bool VaraduGame::Going(int x, int y) const
+{
+    const VaraduPoint square{x, y};
+    for (const VaraduRemoval &r : removals_)
+        if (r.path.front() == square || r.path.back() == square)
+            return true;
+    return false;
+}
+
 VaraduGame::Click VaraduGame::ClickSquare(int x, int y, double now)
 {
-    if (level_ == 0 || removing_ || !grid_.Present(x, y))
+    if (level_ == 0 || !grid_.Present(x, y) || Going(x, y))
         return Click::Ignored;
     if (!clockRunning_) {
         clockRunning_ = true;
@@ -132,24 +141,26 @@ VaraduGame::Click VaraduGame::ClickSquare(int x, int y, double now)
     std::vector<VaraduPoint> path = ConnectPair(grid_, first_, second);
     if (path.empty())
         return Click::Dropped;
-    path_ = std::move(path);
-    removing_ = true;
+    removals_.push_back({std::move(path), now});
     return Click::Connected;
 }
 
-void VaraduGame::FinishRemoval(int levelOfPair)
+void VaraduGame::FinishRemoval()
 {
-    if (!removing_)
+    if (removals_.empty())
         return;
-    removing_ = false;
-    if (level_ != levelOfPair || level_ == 0) {
-        path_.clear();
-        return;
-    }
-    grid_.At(path_.front().x, path_.front().y) = -1;
-    grid_.At(path_.back().x, path_.back().y) = -1;
-    path_.clear();
+    const VaraduRemoval r = removals_.front();
+    removals_.erase(removals_.begin());
+    grid_.At(r.path.front().x, r.path.front().y) = -1;
+    grid_.At(r.path.back().x, r.path.back().y) = -1;
     remaining_ -= 2;
+}
+
+double VaraduGame::SecondsToNextRemoval(double now) const
+{
+    if (removals_.empty())
+        return 0;
+    return std::clamp(RemovalWait - SecondsBetween(removals_.front().since, now), 0.0, RemovalWait);
 }
 
 double VaraduGame::TimeLeft(double now) const
@@ -163,6 +174,7 @@ void VaraduGame::EndGame()
     endedLevel_ = level_;
     level_ = 0;
     pending_ = false;
+    removals_.clear(); // pairs still waiting stay on the board of the ended game
 }
 
 QString VaraduGame::EndMessage(int level, const QString &praise)
@@ -184,7 +196,7 @@ VaraduGame::Tick VaraduGame::OnTick(double now, const RandomFn &rnd)
         timeText_ = TimeText(left);
         result = Tick::TimeShown;
     }
-    if (remaining_ <= 0 && !removing_) {
+    if (remaining_ <= 0 && removals_.empty()) {
         ++level_;
         NewLevel(rnd);
         result = Tick::LevelDealt;

@@ -58,12 +58,20 @@ std::vector<VaraduPoint> ConnectPair(const VaraduGrid &grid, VaraduPoint p, Vara
 // counting on across midnight.
 double SecondsBetween(double start, double now);
 
+// A connected pair shown with its connector for half a second before it goes.
+struct VaraduRemoval {
+    std::vector<VaraduPoint> path; // the first square, the corners, the second square
+    double since = 0;              // the clock reading of the connecting click
+};
+
 // One game: levels, the squares, the clock and the pending pair.
 class VaraduGame
 {
 public:
     enum class Click { Ignored, Framed, Dropped, Connected };
     enum class Tick { Nothing, TimeShown, GameOver, LevelDealt };
+    // Seconds a connected pair stays on the board with its connector.
+    static constexpr double RemovalWait = 0.5;
 
     int Level() const { return level_; }
     int Remaining() const { return remaining_; }
@@ -71,9 +79,12 @@ public:
     bool ClockRunning() const { return clockRunning_; }
     bool PairPending() const { return pending_; }
     VaraduPoint PendingSquare() const { return first_; }
-    bool Removing() const { return removing_; }
-    // The squares and the path of the pair waiting to be removed.
-    const std::vector<VaraduPoint> &Path() const { return path_; }
+    // Connected pairs still on the board, oldest first. Play goes on while
+    // they wait: other squares may be clicked and other pairs connected.
+    bool Removing() const { return !removals_.empty(); }
+    const std::vector<VaraduRemoval> &Removals() const { return removals_; }
+    // True when the square belongs to a pair waiting to go.
+    bool Going(int x, int y) const;
     // The time label's text.
     QString TimeLabel() const { return timeText_; }
 
@@ -86,11 +97,15 @@ public:
     // Deals the current level afresh: remaining 100, no pair, clock stopped.
     void NewLevel(const RandomFn &rnd);
 
-    // A click on square (x, y) at the clock reading `now`. Connected leaves
-    // the pair on the board (`Removing`) until FinishRemoval.
+    // A click on square (x, y) at the clock reading `now`. A square of a pair
+    // that is going takes no click. Connected leaves the pair on the board
+    // until FinishRemoval.
     Click ClickSquare(int x, int y, double now);
-    // After the wait: the pair goes, if the level it was made in still runs.
-    void FinishRemoval(int levelOfPair);
+    // After its wait: the oldest connected pair goes (nothing when none waits).
+    void FinishRemoval();
+    // Seconds until the oldest connected pair has waited its half second at
+    // `now` (0 when it has, or none waits).
+    double SecondsToNextRemoval(double now) const;
 
     // The 500 ms tick.
     Tick OnTick(double now, const RandomFn &rnd);
@@ -111,8 +126,7 @@ private:
     double clockStart_ = 0;
     bool pending_ = false;
     VaraduPoint first_;
-    bool removing_ = false;
-    std::vector<VaraduPoint> path_;
+    std::vector<VaraduRemoval> removals_;
     QString timeText_;
     int endedLevel_ = 0;
 };

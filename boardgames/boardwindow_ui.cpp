@@ -84,11 +84,36 @@ void BoardGameWindow::PlaceSideLabels(int sideIndex, double left, double top, do
         lblCaption[sideIndex]->setPalette(pal);
     }
     const double textWidth = Tw(lblCaption[sideIndex]->sizeHint().width()) + 90;
-    captionWidth = std::max(captionWidth, textWidth);
-    lblCaption[sideIndex]->setGeometry(PxRect(left + 300, top, captionWidth, 360));
-    lblKind[sideIndex]->setGeometry(PxRect(left + 300 + captionWidth, top, 2400, 360));
-    turnLeft_[sideIndex] = left;
+    captionWidth_[sideIndex] = std::max(captionWidth, textWidth);
+    placedLeft_[sideIndex] = left;
     turnTop_[sideIndex] = top;
+    designedWidth_ = width();
+    LayOutSideLabels();
+}
+
+void BoardGameWindow::LayOutSideLabels()
+{
+    // Marker, caption and kind of each side in a row. When both sides share
+    // a line, the second starts a gap after the first side's kind, however
+    // long the kind's name, and the window widens if it must.
+    constexpr double kMarker = 300, kGap = 240, kMargin = 120, kKindLabel = 2400;
+    double kindWidth[2]; // the name's own width, whatever the label's
+    for (int i = 0; i < 2; ++i)
+        kindWidth[i] = Tw(lblKind[i]->sizeHint().width()) + 60;
+    double left[2] = {placedLeft_[0], placedLeft_[1]};
+    if (turnTop_[0] == turnTop_[1] && left[1] > left[0])
+        left[1] = std::max(left[1], left[0] + kMarker + captionWidth_[0] + kindWidth[0] + kGap);
+    double right = 0;
+    for (int i = 0; i < 2; ++i) {
+        lblCaption[i]->setGeometry(PxRect(left[i] + kMarker, turnTop_[i], captionWidth_[i], 360));
+        lblKind[i]->setGeometry(
+            PxRect(left[i] + kMarker + captionWidth_[i], turnTop_[i], std::max(kindWidth[i], kKindLabel), 360));
+        turnLeft_[i] = left[i];
+        right = std::max(right, left[i] + kMarker + captionWidth_[i] + kindWidth[i] + kMargin);
+    }
+    const int needed = std::max(designedWidth_, Px(right));
+    if (designedWidth_ > 0 && needed != width())
+        setFixedWidth(needed);
 }
 
 void BoardGameWindow::PlaceRestart(double left, double top)
@@ -112,6 +137,7 @@ void BoardGameWindow::SetUpForm(int firstKind, int secondKind)
     waiting_ = false;
     for (int i = 0; i < 2; ++i)
         lblKind[i]->setText(KindName(kinds_[i]));
+    LayOutSideLabels();
     if (btnRestart)
         btnRestart->hide();
     shpTurn->hide();

@@ -41,6 +41,7 @@ public:
     Canvas *BoardPicture() const { return picBoard; }
     QPushButton *RestartButton() const { return btnRestart; }
     QLabel *SideLabel(int sideIndex) const { return lblKind[sideIndex]; }
+    QLabel *CaptionLabel(int sideIndex) const { return lblCaption[sideIndex]; }
     // A human click given as a move text, as the board's click handler does.
     bool TryHumanMove(const QString &move);
 
@@ -91,7 +92,9 @@ protected:
     // The game loop that is current has not been superseded and the window is open.
     bool StillRunning(int run) const { return IsShown() && run == activeRun_; }
     int ActiveRun() const { return activeRun_; }
-    // Places the side labels and the turn marker: caption label, kind label, marker.
+    // Places the side labels and the turn marker: marker, caption label
+    // (at least `captionWidth` wide), kind label. A second side on the first
+    // side's line moves right as far as the first side's kind needs.
     void PlaceSideLabels(int sideIndex, double left, double top, double captionWidth);
     void PlaceRestart(double left, double top);
 
@@ -101,6 +104,8 @@ protected:
     QLabel *shpTurn = nullptr;
     QPushButton *btnRestart = nullptr;
     double turnLeft_[2] = {0, 0}, turnTop_[2] = {0, 0};
+    double placedLeft_[2] = {0, 0}, captionWidth_[2] = {0, 0};
+    int designedWidth_ = 0; // pixels, before any widening for the side labels
 
     int game_;
     int kinds_[2] = {0, 0};
@@ -113,6 +118,7 @@ protected:
 
 private:
     void MoveTurnMarker(int sideIndex);
+    void LayOutSideLabels();
     int FirstSideIndex();
     QEventLoop *humanLoop_ = nullptr;
     Move pendingHuman_;

@@ -34,6 +34,10 @@ frmChess::frmChess() : BoardGameWindow(ChessGame, QStringLiteral("Chess"))
     PlaceRestart(kBoardLeft, buttonTop);
     btnClose = new QPushButton(QStringLiteral("Close"), this);
     btnClose->setGeometry(PxRect(kBoardLeft + 8 * kSquare - 1215, buttonTop, 1215, 420));
+    // The message line between the buttons: why a click did nothing.
+    lblMessage = new QLabel(this);
+    lblMessage->setAlignment(Qt::AlignCenter);
+    lblMessage->setGeometry(PxRect(kBoardLeft + 1215 + 120, buttonTop, 8 * kSquare - 2 * 1215 - 240, 420));
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
     picBoard->onMouseDown = [this](int, double x, double y) {
         int c, r;
@@ -104,6 +108,8 @@ void frmChess::ResetBoardState()
     selected_ = -1;
     movable_.clear();
     legal_.clear();
+    mustCapture_ = false;
+    lblMessage->clear();
 }
 
 void frmChess::ClearConsidered()
@@ -164,6 +170,10 @@ bool frmChess::PrepareHumanTurn(int side)
         ShowMessage(QStringLiteral("No legal moves for you!"), mbOK);
         return false;
     }
+    // In Suicide Chess one capture on the board makes every move a capture.
+    if (game_ == SuicideChessGame)
+        for (int i = 0; i < list.MoveCount && !mustCapture_; ++i)
+            mustCapture_ = PieceSide(CurrentPosition.At(list.Moves[i].Word(3), list.Moves[i].Word(4))) > 0;
     waiting_ = true;
     RedrawBoard();
     return true;
@@ -188,10 +198,14 @@ void frmChess::ClickSquare(int column, int row)
                 return;
             text = prefix + QString::number(piece);
         }
+        lblMessage->clear();
         TryHumanMove(text);
         return;
     }
     selected_ = IsMovable(square) && square != selected_ ? square : -1;
+    // A piece of the side to move that cannot move while a capture is due.
+    const bool refused = mustCapture_ && !IsMovable(square) && PieceSide(CurrentPosition.At(column, row)) == TurnSide();
+    lblMessage->setText(refused ? QStringLiteral("You must capture.") : QString());
     RedrawBoard();
 }
 

@@ -37,6 +37,8 @@ public:
     // The square shown blinking now, or -1.
     int BlinkingSquare() const { return blink_; }
     QPushButton *CloseButton() const { return btnClose; }
+    // The message line under the board ("You must capture.").
+    QString MessageLine() const { return lblMessage->text(); }
 
 protected:
     void NewPosition() override;
@@ -52,6 +54,8 @@ private:
     bool IsMovable(int square) const;
 
     QPushButton *btnClose = nullptr;
+    QLabel *lblMessage = nullptr;
+    bool mustCapture_ = false; // Suicide Chess: the human's moves are all captures
     QString startFen_;
     int highlight_[2] = {-1, -1}; // shpHighlight(0) on the from square, (1) on the to square
     int blink_ = -1;

@@ -23,6 +23,19 @@ constexpr double kSideLeft = 7440, kNameLeft = 7800, kSideDisc = 300;
 double SideTop(int index) { return index * 600 + 360; }
 
 int CellOf(int column, int row) { return row * BoardStride + column; }
+// A side's name in a darker shade of its colour, dark enough to read on the
+// grey window (yellow and green as drawn on the board are too light for text).
+QColor NameColor(std::uint32_t sideColor)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    QColor c = VbColor(sideColor);
+    while (luminance(c) > 0.1)
+        c = c.darker(110);
+    return c;
+}
 } // namespace
 
 frmChineseCheckers::frmChineseCheckers()
@@ -132,7 +145,7 @@ void frmChineseCheckers::SetUpForm(const QString &players, const QString &kinds)
         }
         label->setText(PlayerKindName(seats[s]));
         QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, VbColor(SideColor(FirstChineseCheckersSide + s)));
+        pal.setColor(QPalette::WindowText, NameColor(SideColor(FirstChineseCheckersSide + s)));
         label->setPalette(pal);
         label->setGeometry(PxRect(kNameLeft, SideTop(index), 2580, 375));
         label->show();

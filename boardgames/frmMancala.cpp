@@ -2,10 +2,12 @@
 
 #include "boardgames/mancala.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double kPit = 960, kRowsLeft = 1080, kStoreWidth = 960, kRowsHeight = 1920, kStone = 80;
+constexpr double kPit = 960, kRowsLeft = 1080, kStoreWidth = 960, kRowsHeight = 1920;
+constexpr double kStone = frmMancala::StoneRadius;
 constexpr double kRedStoreLeft = kRowsLeft + 6 * kPit + 120;
 constexpr std::uint32_t kWood = 0x3070A0, kHollow = 0x205080, kRing = 0x00FFFF;
 constexpr std::uint32_t kArrowBright = 0x00FF00, kArrowDark = 0x008000;
@@ -90,15 +92,48 @@ void frmMancala::HighlightConsider(const QString &text)
     PaintNow();
 }
 
-// Each stone has its fixed place by its order in the bin.
-QPointF frmMancala::StonePlace(int bin, int slot) const
+QRectF frmMancala::HollowRect(int bin) { return BinRect(bin).adjusted(60, 60, -60, -60); }
+
+namespace {
+// Where stones lie in a hollow of half-widths rx, ry, as offsets from its
+// centre: a square lattice of stone-and-a-bit spacing, then the lattice
+// shifted half a step into its gaps, each keeping every stone wholly inside
+// the hollow. Each lattice fills from the middle out (rows from the top,
+// left to right among places as far out), so a few stones lie in the middle.
+std::vector<QPointF> StoneSlots(double rx, double ry)
 {
-    const QRectF r = BinRect(bin);
-    const int perRow = 4;
-    const int rows = static_cast<int>(r.height() / 200) - 1;
-    const int layer = slot / (perRow * rows);
-    const int k = slot % (perRow * rows);
-    return QPointF(r.left() + 190 + (k % perRow) * 195 + layer * 60, r.top() + 190 + (k / perRow) * 195 + layer * 60);
+    constexpr double kSpacing = 180, kRoom = kStone + 30;
+    const double ax = rx - kRoom, ay = ry - kRoom;
+    const auto out = [ax, ay](const QPointF &p) { return (p.x() / ax) * (p.x() / ax) + (p.y() / ay) * (p.y() / ay); };
+    std::vector<QPointF> places;
+    for (int layer = 0; layer < 2; ++layer) {
+        const int columns = static_cast<int>(2 * ax / kSpacing) + 1 - layer;
+        const int rows = static_cast<int>(2 * ay / kSpacing) + 1 - layer;
+        std::vector<QPointF> lattice;
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < columns; ++i) {
+                const QPointF p((i - (columns - 1) / 2.0) * kSpacing, (j - (rows - 1) / 2.0) * kSpacing);
+                if (out(p) <= 1)
+                    lattice.push_back(p);
+            }
+        std::stable_sort(lattice.begin(), lattice.end(),
+                         [&](const QPointF &a, const QPointF &b) { return out(a) < out(b); });
+        places.insert(places.end(), lattice.begin(), lattice.end());
+    }
+    return places;
+}
+} // namespace
+
+QPointF frmMancala::StonePlace(int bin, int slot)
+{
+    const QRectF hollow = HollowRect(bin);
+    static const std::vector<QPointF> pit = StoneSlots(kPit / 2 - 60, kPit / 2 - 60);
+    static const std::vector<QPointF> store = StoneSlots(kStoreWidth / 2 - 60, kRowsHeight / 2 - 60);
+    const std::vector<QPointF> &places = bin == BlueStoreBin || bin == RedStoreBin ? store : pit;
+    // Past the two lattices the stones heap on the first again, a little to the side.
+    const int round = slot / static_cast<int>(places.size());
+    const double shift = round == 0 ? 0 : (round % 2 ? 20 : -20);
+    return hollow.center() + places[slot % places.size()] + QPointF(shift, shift);
 }
 
 void frmMancala::RedrawBoard()
@@ -106,7 +141,7 @@ void frmMancala::RedrawBoard()
     picBoard->Cls();
     picBoard->FillBox(0, 0, kRedStoreLeft + kStoreWidth, kRowsHeight, kWood);
     for (int bin : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, BlueStoreBin, RedStoreBin}) {
-        const QRectF r = BinRect(bin).adjusted(60, 60, -60, -60);
+        const QRectF r = HollowRect(bin);
         FillEllipseThin(picBoard, r.center().x(), r.center().y(), r.width() / 2, r.height() / 2, kHollow, 0x000000);
         for (std::size_t slot = 0; slot < bins_[bin].size(); ++slot) {
             const QPointF p = StonePlace(bin, static_cast<int>(slot));

@@ -15,6 +15,11 @@ public:
     // The window bin under a point of the board picture (-1 for none) and a bin's rectangle.
     static int BinAtPoint(double x, double y);
     static QRectF BinRect(int bin);
+    // The hollow drawn in a bin, and the centre of the stone in a slot of it
+    // (each stone keeps its place by its order in the bin).
+    static QRectF HollowRect(int bin);
+    static QPointF StonePlace(int bin, int slot);
+    static constexpr double StoneRadius = 80;
     int BinCount(int bin) const { return bin >= 0 && bin < 22 ? static_cast<int>(bins_[bin].size()) : 0; }
     int RingedBin() const { return ringBin_; }
     // Stones that have moved since the window opened (one step of a sowing, a capture or a sweep).
@@ -38,7 +43,6 @@ private:
     bool BlinkArrows(int side, int run);
     bool MoveStone(int from, int to, double seconds, int run);
     void SetRing(int bin);
-    QPointF StonePlace(int bin, int slot) const;
 
     std::vector<int> bins_[22];   // the stones (0..47) lying in each bin, in order
     int ringBin_ = -1;

@@ -169,11 +169,19 @@ void frmQuatro::RedrawBoard()
     }
 }
 
-bool frmQuatro::ShowAndPlayMove(const Move &move, bool, int run)
+bool frmQuatro::ShowAndPlayMove(const Move &move, bool byComputer, int run)
 {
-    // The piece framed in the supply three times, the target marker three
-    // times, then the piece moves onto its cell.
+    // A computer's piece is framed in the supply three times, its target
+    // marker blinks three times, then the piece moves onto its cell; a
+    // human's placement, already seen on the board, is played at once.
     selected_ = -1;
+    if (!byComputer) {
+        framed_ = -1;
+        markColumn_ = markRow_ = -1;
+        ApplyMove(CurrentPosition, move);
+        RedrawBoard();
+        return true;
+    }
     const int piece = move.Word(1), c = move.Word(2), r = move.Word(3);
     for (int i = 0; i < 3; ++i) {
         framed_ = -1;

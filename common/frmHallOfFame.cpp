@@ -131,6 +131,11 @@ void frmHallOfFame::ShowHall(int comboIndex)
             SetTextColor(rows_[r][c], vbBlue);
             rows_[r][c]->show();
         }
+        // A name too long for its column ends in "…"; the whole name shows as a tip.
+        QLabel *name = rows_[r][3];
+        const QString shown = name->fontMetrics().elidedText(e.name, Qt::ElideRight, name->width());
+        name->setText(shown);
+        name->setToolTip(shown == e.name ? QString() : e.name);
     }
     {
         const QSignalBlocker block(vbarFame_);

@@ -176,7 +176,7 @@ FameFile ParseFameFile(const QByteArray &bytes)
         return file;
     if (lines[0] != FameMarkerLine) {
         file.damaged = true;
-        file.problems << "the first line is not the file's marker";
+        file.problems << "its first line has been changed";
     }
     qsizetype at = 1;
     while (at < lines.size()) {
@@ -187,20 +187,20 @@ FameFile ParseFameFile(const QByteArray &bytes)
             break;
         if (!UnscrambleFameLine(lines[at], &plain) || !ReadHallLine(plain, &hall, &count)) {
             file.damaged = true;
-            file.problems << QString("line %1 is not a hall").arg(at + 1);
+            file.problems << QString("line %1 could not be read").arg(at + 1);
             ++at; // look for the next hall on the following lines
             continue;
         }
         ++at;
         if (count < 1 || count > FameMaxEntries) {
             file.damaged = true;
-            file.problems << QString("the hall \"%1\" gives %2 entries").arg(hall.category).arg(count);
+            file.problems << QString("the hall \"%1\" says it has %2 scores").arg(hall.category).arg(count);
             count = std::clamp(count, 0, FameMaxEntries);
         }
         for (int row = 0; row < count; ++row) {
             if (at >= lines.size()) {
                 file.damaged = true;
-                file.problems << QString("the hall \"%1\" ends after %2 of its %3 entries")
+                file.problems << QString("the hall \"%1\" has only %2 of its %3 scores")
                                      .arg(hall.category).arg(row).arg(count);
                 break;
             }
@@ -210,13 +210,13 @@ FameFile ParseFameFile(const QByteArray &bytes)
             int nextCount = 0;
             if (!UnscrambleFameLine(lines[at], &plain)) {
                 file.damaged = true;
-                file.problems << QString("entry %1 of the hall \"%2\" cannot be read").arg(row + 1).arg(hall.category);
+                file.problems << QString("score %1 of the hall \"%2\" could not be read").arg(row + 1).arg(hall.category);
                 ++at;
                 continue;
             }
             if (ReadHallLine(plain, &next, &nextCount)) {
                 file.damaged = true;
-                file.problems << QString("the hall \"%1\" holds %2 of its %3 entries")
+                file.problems << QString("the hall \"%1\" has only %2 of its %3 scores")
                                      .arg(hall.category).arg(row).arg(count);
                 break;
             }
@@ -365,10 +365,11 @@ FameLoad LoadHallsOfFame()
             copy.clear();
         }
         gDamagedCopy = copy;
-        QString message = "The halls of fame file " + path + " is damaged (" + file.problems.first()
-                          + "). The scores that could be read are shown.";
+        // The file by its name alone, in words for anyone.
+        QString message = QString("The halls of fame file %1 is damaged: %2.  The scores that could be read are shown.")
+                              .arg(FameFileName, file.problems.first());
         if (!copy.isEmpty())
-            message += "  The damaged file is kept as " + copy + ".";
+            message += "  A copy of the damaged file is kept in the same folder as " + QFileInfo(copy).fileName() + ".";
         else
             message += "  No copy of it could be made, so it will not be changed.";
         ShowMessage(message);

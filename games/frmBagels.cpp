@@ -166,8 +166,11 @@ void frmBagels::CheckGuess()
         checking_ = true;
         ShowMessage(verdict.refusal, mbOK);
         checking_ = false;
-        if (IsShown())
+        if (IsShown()) {
+            // The refused guess is selected, so the next digits typed replace it.
             FocusCurrent();
+            row.guess->selectAll();
+        }
         return;
     }
     row.result->setText(verdict.answer);

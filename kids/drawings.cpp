@@ -10,6 +10,7 @@
 const char *const DrawingNamePrompt = "Please choose a name for this drawing:";
 const char *const DrawingDuplicateMessage =
     "There is already a drawing with that name.  Please choose a different name.";
+const char *const DrawingNoNameMessage = "Please type a name for the drawing.";
 const char *const DrawingBadNameMessage = "Please choose a name without line breaks.";
 
 namespace {
@@ -251,6 +252,8 @@ bool DrawingsList::AcceptableName(const QString &name)
 
 DrawingsList::SaveAsResult DrawingsList::SaveAs(const QString &name, const QString &commands, const QDate &today)
 {
+    if (name.isEmpty())
+        return SaveAsResult::NoName;
     if (!AcceptableName(name))
         return SaveAsResult::BadName;
     if (Find(name) >= 0)

@@ -106,7 +106,8 @@ public:
     // The names as the load dialog lists them, sorted.
     QStringList SortedNames() const;
 
-    enum class SaveAsResult { Saved, BadName, Duplicate };
+    // NoName: the name is empty; BadName: it holds a line break.
+    enum class SaveAsResult { Saved, NoName, BadName, Duplicate };
     // Appends a new drawing under the name.
     SaveAsResult SaveAs(const QString &name, const QString &commands, const QDate &today);
     // The drawing with the name gets the commands and today as its last
@@ -119,4 +120,5 @@ public:
 // The texts of the Save As questions.
 extern const char *const DrawingNamePrompt;
 extern const char *const DrawingDuplicateMessage;
+extern const char *const DrawingNoNameMessage;
 extern const char *const DrawingBadNameMessage;

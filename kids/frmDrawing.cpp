@@ -280,8 +280,9 @@ void frmDrawing::SaveAs()
                 ShowMessage(DrawingDuplicateMessage);
                 continue;
             }
-            if (result == DrawingsList::SaveAsResult::BadName) {
-                ShowMessage(DrawingBadNameMessage);
+            if (result == DrawingsList::SaveAsResult::NoName || result == DrawingsList::SaveAsResult::BadName) {
+                ShowMessage(result == DrawingsList::SaveAsResult::NoName ? DrawingNoNameMessage
+                                                                         : DrawingBadNameMessage);
                 continue;
             }
             if (WriteList())

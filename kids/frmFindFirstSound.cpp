@@ -36,6 +36,8 @@ frmFindFirstSound::frmFindFirstSound()
         btnOption_[i] = new QPushButton(this);
         btnOption_[i]->setFont(big);
         btnOption_[i]->setFixedSize(option);
+        // Answers are given by clicking only: no key may press a letter.
+        btnOption_[i]->setFocusPolicy(Qt::NoFocus);
         QPushButton *b = btnOption_[i];
         connect(b, &QPushButton::clicked, this, [this, b] {
             CheckAnswer(Tw(b->x() + b->width() / 2.0), CaptionLetter(b->text()));

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures drawn by the program itself: the smiley face (the exit screen,
-// and a block picture of a later game) and the program's own picture.
+// and Vud's Blocks' Treasure block) and the program's own picture.
 #include <QIcon>
 #include <QImage>
 
@@ -14,13 +14,6 @@ constexpr int AnimalPictureSizePx = 32;
 QImage CatPicture(int which, int sizePx = AnimalPictureSizePx);
 QImage MousePicture(int sizePx = AnimalPictureSizePx);
 
-// Chess pieces (0 knight, 1 bishop, 2 rook, 3 queen, 4 king), black or
-// white, 480 twips square; transparent around the figure.
-enum ChessPictureKind { PictureKnight = 0, PictureBishop, PictureRook, PictureQueen, PictureKing };
-QImage ChessPiecePicture(int kind, bool black, int sizePx = AnimalPictureSizePx);
-// The Treasure: a gold-banded chest spilling coins, 360 twips square.
-constexpr int TreasurePictureSizePx = 24;
-QImage TreasurePicture(int sizePx = TreasurePictureSizePx);
 // A red car seen from above, nose up, 360 by 480 twips.
 QImage CarPicture(int widthPx = 24, int heightPx = 32);
 // Vezirir, a round yellow muncher facing left or right, and Mr. Ziruro, a

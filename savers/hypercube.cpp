@@ -30,7 +30,10 @@ std::pair<QString, QString> DimensionLabels(int d)
 
 Hypercubes::Hypercubes(int w, int h, RandomFn random) : Saver(w, h, std::move(random)) {}
 
-double Hypercubes::FrameDelay() const { return 4.0 * double(1 << D_) / (D_ + 1); }
+double Hypercubes::FrameDelay(int shapesDrawn)
+{
+    return std::max(1.0, 1000.0 / 60 * shapesDrawn / HeaviestFrame);
+}
 
 void Hypercubes::BuildProjections()
 {
@@ -124,17 +127,19 @@ Hypercubes::Projected Hypercubes::ProjectPoint(int k) const
     return {x, y, std::uint32_t(rgb[0] | rgb[1] << 8 | rgb[2] << 16)};
 }
 
-void Hypercubes::DrawPoints(SaverSurface &s)
+int Hypercubes::DrawPoints(SaverSurface &s)
 {
     for (int k = 0; k < N_; ++k) {
         s.Dot(last_[k].x, last_[k].y, SaverBlack);
         now_[k] = ProjectPoint(k);
         s.Dot(now_[k].x, now_[k].y, now_[k].color);
     }
+    return 2 * N_;
 }
 
-void Hypercubes::DrawEdges(SaverSurface &s)
+int Hypercubes::DrawEdges(SaverSurface &s)
 {
+    int lines = 0;
     for (int j = 0; j < N_; ++j) {
         int neighbours[MaxD];
         for (int q = 0; q < D_; ++q)
@@ -153,9 +158,11 @@ void Hypercubes::DrawEdges(SaverSurface &s)
                 color |= std::uint32_t(RoundEven((cj + ci) / 2.0)) << shift;
             }
             s.Line(now_[j].x, now_[j].y, now_[i].x, now_[i].y, color);
+            lines += 2;
         }
     }
     std::copy(now_.begin(), now_.begin() + N_, last_.begin());
+    return lines;
 }
 
 void Hypercubes::CloudSetUp(SaverSurface &s)
@@ -197,6 +204,7 @@ void Hypercubes::SetCube(int d)
 
 double Hypercubes::Step(SaverSurface &s)
 {
+    int drawn = 0;
     switch (phase_) {
     case Phase::CloudSetUp:
         CloudSetUp(s);
@@ -213,7 +221,7 @@ double Hypercubes::Step(SaverSurface &s)
             for (int q = 2; q <= 4; ++q)
                 X_[q][k] *= 1 - 0.2f / b_;
         }
-        DrawPoints(s);
+        drawn += DrawPoints(s);
         std::copy(now_.begin(), now_.begin() + N_, last_.begin());
         if (b_ == 1) {
             // Every point has met in the centre.
@@ -232,19 +240,19 @@ double Hypercubes::Step(SaverSurface &s)
             for (int q = 0; q < D_; ++q)
                 P_[r][q] = T_[r][q][D_ - 1] + (T_[r][q][D_] - T_[r][q][D_ - 1]) * a_;
         RotatePoints();
-        DrawPoints(s);
-        DrawEdges(s);
+        drawn += DrawPoints(s);
+        drawn += DrawEdges(s);
         if (a_ == 1)
             phase_ = Phase::Turning;
         break;
     case Phase::Turning:
         DriftSpeeds();
         RotatePoints();
-        DrawPoints(s);
-        DrawEdges(s);
+        drawn += DrawPoints(s);
+        drawn += DrawEdges(s);
         if (++counter_ > double(D_ + 1) / double(1 << D_) * 2000) {
             if (++D_ > MaxD) {
-                D_ = 5; // the cloud's pace until it is set up
+                D_ = 5; // the cloud has five coordinates
                 phase_ = Phase::CloudSetUp;
             } else {
                 N_ *= 2;
@@ -256,5 +264,5 @@ double Hypercubes::Step(SaverSurface &s)
         }
         break;
     }
-    return FrameDelay();
+    return FrameDelay(drawn);
 }

@@ -39,14 +39,19 @@ public:
     int Dimensions() const { return D_; }
     int Points() const { return N_; }
     Phase CurrentPhase() const { return phase_; }
-    // Milliseconds a frame: each dimension turns for about eight seconds.
-    double FrameDelay() const;
+    // Milliseconds a frame takes: its drawing sets the pace. Every dot and
+    // line drawn or erased counts the same share, so the heaviest frame
+    // (the eight-dimensional cube: 512 dots and 4096 lines) takes one frame
+    // of a 60 Hz display and the lighter ones less, never under 1 ms.
+    static double FrameDelay(int shapesDrawn);
+    static constexpr int HeaviestFrame = 2 * 256 + 2 * 256 * 8;
 
 private:
     struct Projected { float x, y; std::uint32_t color; };
     Projected ProjectPoint(int k) const;
-    void DrawPoints(SaverSurface &s);
-    void DrawEdges(SaverSurface &s);
+    // Each returns how many dots or lines it drew, erasing included.
+    int DrawPoints(SaverSurface &s);
+    int DrawEdges(SaverSurface &s);
     void CloudSetUp(SaverSurface &s);
 
     int D_ = 5, N_ = 0;

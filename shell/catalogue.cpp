@@ -98,7 +98,7 @@ std::vector<CatalogueCategory> Build()
         Item("Drawings", "Make yourself a major motion picture", "frmDrawing.Start"),
         Item("Find a Letter, See a Picture", "Can you say its name?", "frmLettersPictures.SetUpForm"),
         Item("Find the First Sound You Hear", "", "frmFindFirstSound.SetUpForm"),
-        // Not in the classic list, but otherwise nothing would reach it.
+        // An entry of its own so that the Letter Sounds window can be reached from the menu.
         Item("Letter Sounds", "Which letter makes this sound?", "frmLetterSounds.SetUpForm"),
         Item("Lowercase Letters", "Find the big one for the little one!", "frmLowerCase.LowerCaseLetters"),
         Item("Shapes and Colors", "Watch what happens when you press the keys!", "frmShapesColors.SetUpForm"),
@@ -113,7 +113,7 @@ std::vector<CatalogueCategory> Build()
         Item("Stereograms", "Wig your eyes out and see in 3D!", "frmStereogram.SetUpForm"),
         Item("Typing Practice", "Improve your typing speed!", "frmTyping.TypingPractice"),
         Item("Word Finder", "Search for that word you couldn't find!", "frmWordFinder.SetUpForm"),
-        // Not in the classic list, but otherwise the About window could not be reached.
+        // An entry of its own so that the About window can be reached from the menu.
         Item("About Quillory", "When was this program built?", "frmAbout.SetUpForm"),
     }));
     c.push_back(CatalogueCategory{"Exit", {}});

@@ -202,6 +202,44 @@ TEST(RoadRules, TheEdgesPushTheCarBack)
     EXPECT_EQ(g.Collisions(), 8);
 }
 
+TEST(RoadRules, APointerOnAnEdgeCostsOneCollisionPerTouch)
+{
+    // The straight road of the first stages, driven tick by tick (17 ms),
+    // with the pointer on the left or the right black edge. No obstacles come.
+    struct Case {
+        const char *edge;
+        float pointerX;
+        float pushedTo; // the car's left once it is back on the road
+    };
+    const Case cases[] = {{"left", RoadEdgeWidth / 2, RoadEdgeWidth},
+                          {"right", RoadFullRight + RoadEdgeWidth / 2, RoadFullRight - CarWidth}};
+    const RandomFn never = Fixed(0.99);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.edge);
+        // A pointer resting on the edge: moving onto it touched the edge
+        // once; the car went back onto the road and stays there, as the car
+        // moves only when the pointer does.
+        RoadGame g = Started();
+        g.MoveCarTo(c.pointerX, 6000);
+        int tick = 0;
+        for (; tick < 2000; ++tick) { // 34 seconds
+            ASSERT_NE(g.Tick(1000 + 0.017 * (tick + 1), never), RoadGame::Step::GameOver);
+            ASSERT_FLOAT_EQ(g.CarLeft(), c.pushedTo) << tick;
+        }
+        EXPECT_EQ(g.Collisions(), 9);
+        EXPECT_FALSE(g.CarHidden(1000 + 0.017 * tick));
+        // A pointer moving along the edge puts the car back on it every tick:
+        // each touch after the three blinking seconds costs one more.
+        RoadGame h = Started();
+        for (tick = 0; tick < 588; ++tick) { // 10 seconds
+            h.MoveCarTo(c.pointerX, 6000);
+            h.Tick(1000 + 0.017 * (tick + 1), never);
+            ASSERT_FLOAT_EQ(h.CarLeft(), c.pushedTo) << tick;
+        }
+        EXPECT_EQ(h.Collisions(), 10 - 4); // at 0, 3, 6 and 9 seconds
+    }
+}
+
 TEST(RoadRules, StagesAddCollisionsAndFinishTheRoad)
 {
     RoadGame g = Started();

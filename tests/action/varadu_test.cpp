@@ -101,7 +101,8 @@ TEST(VaraduRules, SecondsAcrossMidnight)
 namespace {
 struct GameAt {
     VaraduGame game;
-    // Finds a pair of one colour that connects, and a pair that does not.
+    // Finds a pair of one colour that connects, and a pair that does not,
+    // among the squares that are not going already.
     bool FindPair(bool connectable, VaraduPoint &a, VaraduPoint &b) const
     {
         const VaraduGrid &g = game.Grid();
@@ -110,6 +111,7 @@ struct GameAt {
                 a = {i % 10, i / 10};
                 b = {j % 10, j / 10};
                 if (g.Present(a.x, a.y) && g.Present(b.x, b.y) && g.At(a.x, a.y) == g.At(b.x, b.y)
+                    && !game.Going(a.x, a.y) && !game.Going(b.x, b.y)
                     && ConnectPair(g, a, b).empty() != connectable)
                     return true;
             }
@@ -136,7 +138,7 @@ TEST(VaraduGameRules, FirstTickDealsLevelOneAndTheClockWaitsForAClick)
     EXPECT_FALSE(game.PairPending());
 }
 
-TEST(VaraduGameRules, PairRemovalWaitsAndIgnoresClicksMeanwhile)
+TEST(VaraduGameRules, PlayGoesOnWhileAPairWaitsToGo)
 {
     GameAt g;
     g.game.OnTick(0, Counting());
@@ -146,19 +148,32 @@ TEST(VaraduGameRules, PairRemovalWaitsAndIgnoresClicksMeanwhile)
     EXPECT_EQ(g.game.ClickSquare(b.x, b.y, 2), VaraduGame::Click::Connected);
     EXPECT_TRUE(g.game.Removing());
     EXPECT_EQ(g.game.Remaining(), 100); // still on the board during the wait
+    EXPECT_NEAR(g.game.SecondsToNextRemoval(2.2), 0.3, 1e-9);
+    // The going squares take no click; another pair connects meanwhile.
     EXPECT_EQ(g.game.ClickSquare(a.x, a.y, 2.1), VaraduGame::Click::Ignored);
-    EXPECT_EQ(g.game.ClickSquare(b.x, b.y, 2.2), VaraduGame::Click::Ignored);
-    g.game.FinishRemoval(1);
+    EXPECT_EQ(g.game.ClickSquare(b.x, b.y, 2.1), VaraduGame::Click::Ignored);
+    VaraduPoint c, d;
+    ASSERT_TRUE(g.FindPair(true, c, d));
+    EXPECT_EQ(g.game.ClickSquare(c.x, c.y, 2.2), VaraduGame::Click::Framed);
+    EXPECT_EQ(g.game.ClickSquare(d.x, d.y, 2.3), VaraduGame::Click::Connected);
+    ASSERT_EQ(g.game.Removals().size(), 2u);
+    g.game.FinishRemoval(); // the older pair first
     EXPECT_EQ(g.game.Remaining(), 98);
     EXPECT_FALSE(g.game.Grid().Present(a.x, a.y));
     EXPECT_FALSE(g.game.Grid().Present(b.x, b.y));
-    g.game.FinishRemoval(1); // a second finish removes nothing more
-    EXPECT_EQ(g.game.Remaining(), 98);
+    EXPECT_TRUE(g.game.Grid().Present(c.x, c.y));
+    EXPECT_NEAR(g.game.SecondsToNextRemoval(2.5), 0.3, 1e-9);
+    EXPECT_EQ(g.game.SecondsToNextRemoval(3), 0);
+    g.game.FinishRemoval();
+    EXPECT_EQ(g.game.Remaining(), 96);
+    EXPECT_FALSE(g.game.Removing());
+    g.game.FinishRemoval(); // a finish with no pair waiting removes nothing
+    EXPECT_EQ(g.game.Remaining(), 96);
     // A pair that needs four segments stays.
     ASSERT_TRUE(g.FindPair(false, a, b));
     g.game.ClickSquare(a.x, a.y, 3);
     EXPECT_EQ(g.game.ClickSquare(b.x, b.y, 3), VaraduGame::Click::Dropped);
-    EXPECT_EQ(g.game.Remaining(), 98);
+    EXPECT_EQ(g.game.Remaining(), 96);
 }
 
 TEST(VaraduGameRules, GameEndingDuringTheWaitRemovesNothingAndDealsNothing)
@@ -173,7 +188,7 @@ TEST(VaraduGameRules, GameEndingDuringTheWaitRemovesNothingAndDealsNothing)
     EXPECT_EQ(g.game.OnTick(130.2, Counting()), VaraduGame::Tick::GameOver);
     EXPECT_EQ(g.game.EndedLevel(), 1);
     EXPECT_EQ(g.game.Level(), 0);
-    g.game.FinishRemoval(1);
+    g.game.FinishRemoval();
     EXPECT_EQ(g.game.Remaining(), 100);
     EXPECT_EQ(g.game.OnTick(131, Counting()), VaraduGame::Tick::Nothing); // no level dealt by itself
     EXPECT_EQ(g.game.Level(), 0);
@@ -227,7 +242,7 @@ TEST(VaraduGameRules, ClearedGridDealsTheNextLevel)
                     game.ClickSquare(ax, ay, now);
                     ASSERT_EQ(game.ClickSquare(bx, by, now), VaraduGame::Click::Connected);
                     EXPECT_EQ(game.OnTick(now, Counting()), VaraduGame::Tick::TimeShown); // still waiting
-                    game.FinishRemoval(2);
+                    game.FinishRemoval();
                     progress = true;
                 }
         }

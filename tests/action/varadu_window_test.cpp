@@ -23,16 +23,17 @@ protected:
         TheWindow<frmDoubleTrouble>().close();
         SetClockSourceForTests({});
     }
-    // A connectable pair of one colour on the window's grid.
+    // A connectable pair of one colour on the window's grid, of squares not going already.
     bool FindPair(VaraduPoint &a, VaraduPoint &b)
     {
-        const VaraduGrid &g = TheWindow<frmDoubleTrouble>().Game().Grid();
+        const VaraduGame &game = TheWindow<frmDoubleTrouble>().Game();
+        const VaraduGrid &g = game.Grid();
         for (int i = 0; i < 100; ++i)
             for (int j = i + 1; j < 100; ++j) {
                 a = {i % 10, i / 10};
                 b = {j % 10, j / 10};
                 if (g.Present(a.x, a.y) && g.Present(b.x, b.y) && g.At(a.x, a.y) == g.At(b.x, b.y)
-                    && !ConnectPair(g, a, b).empty())
+                    && !game.Going(a.x, a.y) && !game.Going(b.x, b.y) && !ConnectPair(g, a, b).empty())
                     return true;
             }
         return false;
@@ -58,11 +59,19 @@ TEST_F(VaraduWindow, OpensFromTheMenuAndPlaysToTheEnd)
     ASSERT_TRUE(FindPair(a, b));
     w.ClickSquare(a.x, a.y);
     w.ClickSquare(b.x, b.y);
-    EXPECT_FALSE(w.Game().Path().empty()); // the connector is drawn during the wait
-    w.ClickSquare(a.x, a.y);               // ignored while it waits
-    EXPECT_FALSE(w.Game().PairPending());
-    StepTimers(); // the tick and the removal
+    ASSERT_EQ(w.Game().Removals().size(), 1u); // the connector is drawn during the wait
+    // Clicks during the half second count: a second pair connects.
+    VaraduPoint c, d;
+    ASSERT_TRUE(FindPair(c, d));
+    w.ClickSquare(c.x, c.y);
+    w.ClickSquare(d.x, d.y);
+    EXPECT_EQ(w.Game().Removals().size(), 2u);
+    EXPECT_EQ(w.Game().Remaining(), 100);
+    StepTimers(); // the tick and the first removal
     EXPECT_EQ(w.Game().Remaining(), 98);
+    StepTimers(); // the second pair's own wait
+    EXPECT_EQ(w.Game().Remaining(), 96);
+    EXPECT_FALSE(w.Game().Removing());
     now_ += 30.2;
     StepTimers();
     EXPECT_EQ(w.TimeLabel().text(), "1:29");

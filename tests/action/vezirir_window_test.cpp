@@ -116,7 +116,7 @@ TEST_F(VezirirWindow, WrongNumbersCostLivesUntilTheGameIsOver)
     EXPECT_TRUE(eaten.endsWith(" Ziruro!"));
 }
 
-TEST_F(VezirirWindow, TheLastLevelMakesAMasterAndStopsEverything)
+TEST_F(VezirirWindow, TheLastLevelMakesAMasterRecordsTheScoreAndStopsEverything)
 {
     folder_.Write("Vezirir.txt", "01A even numbers\r\n2 4 6 8\r\n1 3 5 7 9 11\r\n");
     frmVezirir &w = TheWindow<frmVezirir>();
@@ -137,6 +137,9 @@ TEST_F(VezirirWindow, TheLastLevelMakesAMasterAndStopsEverything)
               1);
     EXPECT_FALSE(w.MotionRunning());
     EXPECT_FALSE(Mission().isVisible());
+    // The master's score is in the hall of fame.
+    ASSERT_GT(w.Game().Score(), 0);
+    EXPECT_TRUE(HallHasEntry("Vezirir", QString::number(w.Game().Score())));
 }
 
 TEST_F(VezirirWindow, MissingOrDamagedProblemsKeepTheGameClosed)

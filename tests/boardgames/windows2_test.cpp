@@ -16,6 +16,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QTimer>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -309,6 +310,46 @@ TEST(GameWindows2, QuatroHumanPicksAPieceThenACell)
     EXPECT_EQ(turns, 2);
     EXPECT_EQ(CurrentPosition.At(2, 1), 5);
     EXPECT_EQ(CurrentPosition.Board[QuatroSupplyCell + 5], 0);
+}
+
+TEST(GameWindows2, QuatroBlinksOnlyTheComputersPlacement)
+{
+    frmQuatro window;
+    ScopedDialogResponder responder(AnswerEverything());
+    int turns = 0, humanWaits = 0, computerWaits = 0;
+    // Until the human's piece stands on its cell a wait belongs to the human's move.
+    QObject::connect(&window, &BoardGameWindow::animationStep, &window,
+                     [&] { ++(CurrentPosition.At(2, 1) == 5 ? computerWaits : humanWaits); });
+    QObject::connect(&window, &BoardGameWindow::humanTurnStarted, &window, [&] {
+        ++turns;
+        QTimer::singleShot(0, &window, [&] {
+            if (turns > 1)
+                window.close();
+            else
+                EXPECT_TRUE(window.TryHumanMove("5 2 1"));
+        });
+    });
+    window.SetUpForm(0, 1);
+    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(humanWaits, 0);
+    EXPECT_EQ(computerWaits, 12); // frame and marker, three blinks each
+}
+
+TEST(GameWindows2, MancalaStonesLieInsideTheirHollows)
+{
+    // Up to all 48 stones in one bin, each drawn wholly inside the bin's hollow.
+    for (int bin : {0, 5, 6, 11, BlueStoreBin, RedStoreBin})
+        for (int slot = 0; slot < 48; ++slot) {
+            const QRectF hollow = frmMancala::HollowRect(bin);
+            const QPointF stone = frmMancala::StonePlace(bin, slot);
+            for (int k = 0; k < 16; ++k) {
+                const double a = k * 3.14159265358979 / 8;
+                const QPointF edge = stone + frmMancala::StoneRadius * QPointF(std::cos(a), std::sin(a));
+                const double x = (edge.x() - hollow.center().x()) / (hollow.width() / 2);
+                const double y = (edge.y() - hollow.center().y()) / (hollow.height() / 2);
+                ASSERT_LE(x * x + y * y, 1.0) << "bin " << bin << ", stone " << slot;
+            }
+        }
 }
 
 // Connect Four from a fixture whose column 3 is full.

@@ -2,7 +2,12 @@
 // and during a human's wait, human clicks, hit tests and the start dialog.
 #include "boardgames/frm3DTicTacToe.h"
 #include "boardgames/frm5inARow.h"
+#include "boardgames/frmCheckers.h"
+#include "boardgames/frmChess.h"
+#include "boardgames/frmConnect4.h"
+#include "boardgames/frmMancala.h"
 #include "boardgames/frmOthello.h"
+#include "boardgames/frmQuatro.h"
 #include "boardgames/frmStartGame.h"
 #include "boardgames/frmTicTacToe.h"
 #include "boardgames/gamecatalogue.h"
@@ -68,7 +73,8 @@ TEST(GameWindows, ComputerAgainstComputerEndsWithTheMessage)
 }
 
 // Each side's kind label shows the whole of the longest computer name the
-// window's game offers, inside the window.
+// window's game offers, inside the window; sides on one line keep the turn
+// marker's room and a gap between the first side's kind and the second side.
 template <class W> void LongestKindNameFits()
 {
     W window;
@@ -81,16 +87,18 @@ template <class W> void LongestKindNameFits()
             longest = e.kind;
         }
     bool checked = false;
-    QObject::connect(&window, &BoardGameWindow::blinkShown, &window, [&] {
-        if (checked)
-            return;
+    QTimer::singleShot(0, &window, [&] {
         checked = true;
+        int kindEnd[2];
         for (int i = 0; i < 2; ++i) {
             QLabel *label = window.SideLabel(i);
             EXPECT_EQ(label->text(), longestName);
-            const int right = label->x() + label->fontMetrics().horizontalAdvance(label->text());
-            EXPECT_LE(right, window.width()) << longestName.toStdString() << " in game " << window.Game();
+            kindEnd[i] = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+            EXPECT_LE(kindEnd[i], window.width()) << longestName.toStdString() << " in game " << window.Game();
         }
+        QLabel *second = window.CaptionLabel(1);
+        if (second->y() == window.CaptionLabel(0)->y())
+            EXPECT_GE(second->x() - kindEnd[0], 30) << longestName.toStdString() << " in game " << window.Game();
         window.close();
     });
     window.SetUpForm(longest, longest);
@@ -103,6 +111,11 @@ TEST(GameWindows, LongestKindNameFitsInTheWindow)
     LongestKindNameFits<frm3DTicTacToe>();
     LongestKindNameFits<frm5inARow>();
     LongestKindNameFits<frmOthello>();
+    LongestKindNameFits<frmChess>();
+    LongestKindNameFits<frmCheckers>();
+    LongestKindNameFits<frmConnect4>();
+    LongestKindNameFits<frmQuatro>();
+    LongestKindNameFits<frmMancala>();
 }
 
 TEST(GameWindows, TicTacToeDrawsTheWinLine)

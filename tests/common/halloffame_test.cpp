@@ -196,7 +196,11 @@ TEST(HallOfFameFile, ADamagedFileIsReportedAndKeptBeforeSaving)
     ScopedDialogResponder responder(AnswerEverything(idOK, "Kim"));
     FameLoad load = LoadHallsOfFame();
     ASSERT_EQ(responder.Seen().size(), 1u);
-    EXPECT_TRUE(responder.Seen()[0].text.contains("damaged"));
+    // The file by its name alone, the damage in plain words, and where the copy is.
+    EXPECT_EQ(responder.Seen()[0].text,
+              "The halls of fame file 4GP29T7.dat is damaged: score 3 of the hall \"Test\" could not be read.  "
+              "The scores that could be read are shown.  A copy of the damaged file is kept in the same folder as "
+              "4GP29T7.dat.damaged.");
     EXPECT_EQ(load.halls.at(0).entries.size(), 2u);
     EXPECT_EQ(folder.Read(QString(FameFileName) + ".damaged"), bytes);
     EXPECT_EQ(DamagedFameCopyPath(), folder.File(QString(FameFileName) + ".damaged"));
@@ -339,6 +343,24 @@ TEST(HallOfFameWindow, LongScoreShowsWholeAndScrollBarFollowsTheHall)
         EXPECT_EQ(w.InsidePanel()->y(), Px(-30));
         EXPECT_TRUE(w.RowLabel(0, 3)->isVisibleTo(&w));
         EXPECT_FALSE(w.RowLabel(3, 3)->isVisibleTo(&w));
+    });
+    ShowHallsOfFame();
+}
+
+TEST(HallOfFameWindow, ALongNameEndsInAnEllipsisAndShowsWholeAsATip)
+{
+    TempAppFolder folder;
+    std::vector<FameHall> halls{HallOf(2, true, 10, -1)};
+    const QString longName(FameNameMaxLength, QChar('W'));
+    halls[0].entries[0].name = longName;
+    folder.Write(FameFileName, FormatFameFile(halls));
+    WhenShown([&](frmHallOfFame &w) {
+        QLabel *cut = w.RowLabel(0, 3), *whole = w.RowLabel(1, 3);
+        EXPECT_TRUE(cut->text().endsWith(QChar(0x2026))) << cut->text().toStdString();
+        EXPECT_LE(cut->fontMetrics().horizontalAdvance(cut->text()), cut->width());
+        EXPECT_EQ(cut->toolTip(), longName);
+        EXPECT_EQ(whole->text(), "P2");
+        EXPECT_TRUE(whole->toolTip().isEmpty());
     });
     ShowHallsOfFame();
 }

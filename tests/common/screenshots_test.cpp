@@ -35,6 +35,8 @@ TEST(Screenshots, HelpAndHallsOfFame)
     for (int i = 0; i < 24; ++i)
         halls[0].entries.push_back({QString::number(9800 - 310 * i), QString("%1/%2/05").arg(1 + i % 12).arg(3 + i),
                                     names[i % 12]});
+    // One name too long for its column, shown cut short with an ellipsis.
+    halls[0].entries[4].name = "Wilhelmina Mwangi-Wimbledon Wolverhampton";
     halls[0].category = "Tetris";
     halls[0].metric = "Score";
     halls[1] = halls[0];

@@ -64,7 +64,8 @@ TEST_F(WordGameWindow, BagelsRefusesUncountedThenRecordsTheGuesses)
     EXPECT_EQ(w.GuessBox(1).text(), "1123");
     QTest::keyClick(&w.GuessBox(1), Qt::Key_Return);
     EXPECT_EQ(w.GuessCount(), 1);
-    w.GuessBox(1).setText("4321");
+    Type(&w.GuessBox(1), "4321");
+    EXPECT_EQ(w.GuessBox(1).text(), "4321") << "the refused guess is replaced by what is typed next";
     QTest::keyClick(&w.GuessBox(1), Qt::Key_Return);
     EXPECT_EQ(w.ResultLabel(1).text(), "PICO PICO PICO PICO ");
     ASSERT_EQ(w.GuessCount(), 2);

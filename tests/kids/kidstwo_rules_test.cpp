@@ -346,7 +346,7 @@ TEST(KidsDrawings, SaveAndSaveAsRules)
     const QDate d1(2026, 1, 2), d2(2026, 3, 4);
     EXPECT_EQ(list.SaveAs("House", "R66", d1), DrawingsList::SaveAsResult::Saved);
     EXPECT_EQ(list.SaveAs("House", "B44", d2), DrawingsList::SaveAsResult::Duplicate);
-    EXPECT_EQ(list.SaveAs("", "B44", d2), DrawingsList::SaveAsResult::BadName);
+    EXPECT_EQ(list.SaveAs("", "B44", d2), DrawingsList::SaveAsResult::NoName);
     EXPECT_EQ(list.SaveAs("Two\nlines", "B44", d2), DrawingsList::SaveAsResult::BadName);
     EXPECT_EQ(list.records.size(), 1u);
     list.Save("House", "R662", d2);

@@ -205,7 +205,8 @@ TEST_F(KidsDrawingWindow, KeysPaintAndSaveAsRefusesDuplicatesAndBadNames)
         EXPECT_NE(std::find(seen.begin(), seen.end(),
                             "There is already a drawing with that name.  Please choose a different name."),
                   seen.end());
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), "Please choose a name without line breaks."), 2);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "Please choose a name without line breaks."), 1);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "Please type a name for the drawing."), 1);
     }
     const auto records = ParseDrawingsFile(folder.Read("drawings.txt"));
     ASSERT_EQ(records.size(), 2u);

@@ -262,9 +262,16 @@ TEST(FindFirstSoundWindow, PromptWrongAndRightAnswersAndTheRing)
                 return w.OptionButton(i);
         return w.OptionButton(0);
     };
-    button(false).click();
+    QTest::mouseClick(&button(false), Qt::LeftButton);
     EXPECT_EQ(sounds.played.back(), "wrong.wav sync");
     EXPECT_EQ(&FirstSoundWords()[w.State().Current()], &first); // the same word stays
+    // Answers are clicks only: the clicked letter does not take the keyboard,
+    // so Space and Return answer nothing.
+    const std::size_t heard = sounds.played.size();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+        QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, key);
+    EXPECT_EQ(sounds.played.size(), heard);
+    EXPECT_EQ(w.State().Done(), 1);
     w.PromptButton().click();
     EXPECT_EQ(sounds.played.back(), first.sound + " async");
 

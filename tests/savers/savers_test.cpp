@@ -551,23 +551,38 @@ TEST(Hypercubes, CloudCollapsesGrowsToEightDimensionsAndStartsAgain)
     EXPECT_EQ(saver.Points(), Hypercubes::CloudPoints);
 }
 
-TEST(Hypercubes, EachDimensionTurnsForAboutEightSeconds)
+TEST(Hypercubes, TheDrawingSetsThePaceAndEveryCubeKeepsUpWithTheDisplay)
 {
+    // A whole round from cloud to cloud: each frame's wait against what it drew.
     Hypercubes saver(800, 600, Seeded(9));
-    NullSaverSurface s;
-    std::map<int, double> turning;
+    RecordingSurface s;
+    std::map<std::size_t, double> waitForShapes;
+    std::map<int, std::pair<int, double>> cubeFrames; // D: frames, milliseconds
     for (int frames = 0; frames < 20000; ++frames) {
         const Hypercubes::Phase phase = saver.CurrentPhase();
         const int d = saver.Dimensions();
-        const double delay = saver.Step(s);
-        if (phase == Hypercubes::Phase::Turning)
-            turning[d] += delay;
+        s.shapes.clear();
+        const double wait = saver.Step(s);
         if (phase == Hypercubes::Phase::CloudSetUp && frames > 0)
             break;
+        // A frame that draws more never waits less, and a frame that draws
+        // the same waits the same.
+        const auto [at, fresh] = waitForShapes.emplace(s.shapes.size(), wait);
+        ASSERT_EQ(at->second, wait) << s.shapes.size() << " shapes";
+        if (phase == Hypercubes::Phase::Growth || phase == Hypercubes::Phase::Turning) {
+            ++cubeFrames[d].first;
+            cubeFrames[d].second += wait;
+        }
     }
-    ASSERT_EQ(turning.size(), 9u);
-    for (auto [d, ms] : turning) {
-        EXPECT_GE(ms, 7900) << d;
-        EXPECT_LE(ms, 8200) << d;
+    double before = 0;
+    for (auto [shapes, wait] : waitForShapes) {
+        EXPECT_GE(wait, before) << shapes << " shapes";
+        before = wait;
     }
+    ASSERT_EQ(cubeFrames.size(), 9u);
+    // Even the largest cubes get a new frame for every frame of a 60 Hz display.
+    for (auto [d, frames] : cubeFrames)
+        EXPECT_GE(frames.first / frames.second * 1000, 60 - 1e-9) << d << " dimensions";
+    EXPECT_NEAR(waitForShapes.rbegin()->second, 1000.0 / 60, 1e-9);
+    EXPECT_EQ(waitForShapes.rbegin()->first, std::size_t(Hypercubes::HeaviestFrame));
 }
