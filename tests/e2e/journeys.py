@@ -64,10 +64,23 @@ def open_from_menu(program, category, item):
 
 
 def new_active_window(program, before=("frmMenu",), timeout=15):
-    """Waits until a window other than those named is the program's active one."""
+    """Waits until a window other than those named is the program's active
+    one and its frame has settled (the same in two readings in a row)."""
     state = program.wait_for(lambda s: s["activeWindow"] and s["activeWindow"] not in before,
                              "a new window to become active", timeout=timeout)
-    return state, window(state, state["activeWindow"])
+    cls = state["activeWindow"]
+    last = window(state, cls)["frame"]
+
+    def settled(s):
+        nonlocal last
+        w = window(s, cls)
+        if w is None:
+            return True
+        same = w["frame"] == last and w["frame"][2] > 1 and w["frame"][3] > 1
+        last = w["frame"]
+        return same
+    state = program.wait_for(settled, f"{cls}'s frame to settle", timeout=5)
+    return state, window(state, cls) or window(state, state["activeWindow"])
 
 
 def wm_agrees_active(win, timeout=5):
