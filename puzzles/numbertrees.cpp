@@ -1105,10 +1105,12 @@ PuzzleCheck CheckNumberTreesFile(const QByteArray &bytes, const QString &fileNam
         good += count;
         if (count) {
             summary << QString("%1: %2 puzzles, rated %3 to %4").arg(Header(level)).arg(count).arg(low).arg(high);
-            summary << QString("%1: %2 different goals, %3 different digit sets")
+            summary << QString("%1: %2 different %3, %4 different digit %5")
                            .arg(Header(level))
                            .arg(goals.size())
-                           .arg(digitSets.size());
+                           .arg(goals.size() == 1 ? "goal" : "goals")
+                           .arg(digitSets.size())
+                           .arg(digitSets.size() == 1 ? "set" : "sets");
         }
     }
     const int needed = NumberTreesLevels * NumberTreesPerLevel;

@@ -285,7 +285,7 @@ TEST(NumberTrees, ShippedFileIsSolvedAndFiledByRating)
     EXPECT_TRUE(check.lines[1].startsWith("Level 1: ")) << check.lines[1].toStdString();
     EXPECT_TRUE(check.lines[1].endsWith(" different digit sets")) << check.lines[1].toStdString();
     EXPECT_TRUE(check.lines[17].startsWith("Level 9: 1000 different goals, ")) << check.lines[17].toStdString();
-    EXPECT_TRUE(check.lines[21].startsWith("Level 11: 1 different goals, ")) << check.lines[21].toStdString();
+    EXPECT_TRUE(check.lines[21].startsWith("Level 11: 1 different goal, ")) << check.lines[21].toStdString();
     EXPECT_EQ(check.lines.last(), "NumberTrees.txt: 11000 puzzles, all solved");
 }
 
