@@ -175,6 +175,32 @@ def close_activity(program, timeout=20):
     raise JourneyFailure("the activity did not close")
 
 
+def placed_as_expected(win, timeout=5):
+    """The window manager shows the window wholly on the screen and centred
+    on it, or covering it for a full-screen activity. Polled: the frame is
+    final only once the window manager has decorated the window."""
+    deadline = time.monotonic() + timeout
+    problem = None
+    while time.monotonic() < deadline:
+        seen = active_x_window()
+        if seen and seen[0] == win["title"]:
+            x, y, w, h = seen[1:]
+            if x < 0 or y < 0 or x + w > SCREEN_W or y + h > SCREEN_H:
+                problem = f"{win['class']} lies off the screen: frame {seen[1:]}"
+            elif win["class"] in PLACED:
+                problem = None if (x, y, w, h) == (0, 0, SCREEN_W, SCREEN_H) else \
+                    f"{win['class']} does not cover the screen: frame {seen[1:]}"
+            else:
+                centred = abs(x + w / 2 - SCREEN_W / 2) <= 2 and abs(y + h / 2 - SCREEN_H / 2) <= 16
+                problem = None if centred else f"{win['class']} is not centred: frame {seen[1:]}"
+            if problem is None:
+                return
+        else:
+            problem = f"the window manager's active window is {seen}, not {win['title']!r}"
+        time.sleep(0.1)
+    raise JourneyFailure(problem)
+
+
 @journey
 def catalogue(program):
     """Every activity of the menu opens by keyboard, lies on the screen,
@@ -193,13 +219,7 @@ def catalogue(program):
                 state, win = new_active_window(program)
                 lies_on_screen(win)
                 wm_agrees_active(win)
-                x, y, w, h = win["frame"]
-                if win["class"] in PLACED:
-                    check(win["frame"] == [0, 0, SCREEN_W, SCREEN_H], f"{win['class']} does not cover the screen")
-                else:
-                    cx, cy = x + w / 2, y + h / 2
-                    check(abs(cx - SCREEN_W / 2) <= 2 and abs(cy - SCREEN_H / 2) <= 16,
-                          f"{win['class']} is not centred: frame {win['frame']}")
+                placed_as_expected(win)
                 close_activity(program)
                 menu_active_again(program)
                 print(f"  ok   {name}", flush=True)
