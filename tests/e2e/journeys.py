@@ -32,6 +32,20 @@ def check(condition, message):
         raise JourneyFailure(message)
 
 
+def eventually(step, timeout=5):
+    """Runs a step of checks until it passes, for what the window manager
+    settles a moment later (a frame moved or decorated); its last failure
+    stands."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            return step()
+        except JourneyFailure:
+            if time.monotonic() >= deadline:
+                raise
+        time.sleep(0.1)
+
+
 # ------------------------------------------------------------------ the menu
 
 def open_from_menu(program, category, item):
@@ -319,11 +333,14 @@ def slide_show_full_screen(program):
     key("Return")
     state = program.wait_for(lambda s: s["activeWindow"] == "frmSlideShow", "the editor with the show")
     click(*centre_of(controls(window(state, "frmSlideShow"), "QPushButton", "Start Show!")[0]["screen"]))
-    state = program.wait_for(lambda s: s["activeWindow"] == "frmShowSlides", "the player")
-    player = window(state, "frmShowSlides")
-    check(player["frame"] == [0, 0, SCREEN_W, SCREEN_H], f"the player is not full screen: {player['frame']}")
-    seen = wm_agrees_active(player)
-    check(seen[1:] == (0, 0, SCREEN_W, SCREEN_H), f"the window manager shows the player at {seen[1:]}")
+    program.wait_for(lambda s: s["activeWindow"] == "frmShowSlides", "the player")
+
+    def full_screen():
+        player = window(program.state(), "frmShowSlides")
+        check(player["frame"] == [0, 0, SCREEN_W, SCREEN_H], f"the player is not full screen: {player['frame']}")
+        seen = wm_agrees_active(player)
+        check(seen[1:] == (0, 0, SCREEN_W, SCREEN_H), f"the window manager shows the player at {seen[1:]}")
+    eventually(full_screen)
     key("Escape")
     program.wait_for(lambda s: s["activeWindow"] == "frmSlideShow", "the editor again")
 
@@ -365,10 +382,13 @@ def dots_largest_board_on_screen(program):
     click(*centre_of(controls(window(program.state(), "frmDots"), "QPushButton", "OK")[0]["screen"]))
     state = program.wait_for(lambda s: window(s, "frmDots")["frame"][3] > dots["frame"][3],
                              "the Dots window to grow")
-    time.sleep(0.3)  # the window manager places the grown frame
-    lies_on_screen(window(program.state(), "frmDots"))
-    seen = active_x_window()
-    check(seen and seen[2] + seen[4] <= SCREEN_H, f"the window manager shows Dots at {seen}")
+
+    def on_screen():
+        lies_on_screen(window(program.state(), "frmDots"))
+        seen = active_x_window()
+        check(seen and seen[0] == "Dots" and seen[2] >= 0 and seen[2] + seen[4] <= SCREEN_H,
+              f"the window manager shows Dots at {seen}")
+    eventually(on_screen)
 
 
 def start_regular_level(program, startup):
