@@ -93,7 +93,12 @@ def new_active_window(program, before=("frmMenu",), timeout=15):
         same = w["frame"] == last and w["frame"][2] > 1 and w["frame"][3] > 1
         last = w["frame"]
         return same
-    state = program.wait_for(settled, f"{cls}'s frame to settle", timeout=5)
+    try:
+        state = program.wait_for(settled, f"{cls}'s frame to settle", timeout=5)
+    except JourneyFailure:
+        # The program may not learn its final frame at once; the checks of
+        # place read the window manager's view and wait for it themselves.
+        state = program.state()
     return state, window(state, cls) or window(state, state["activeWindow"])
 
 
