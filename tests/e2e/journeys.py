@@ -99,7 +99,9 @@ def new_active_window(program, before=("frmMenu",), timeout=15):
         # The program may not learn its final frame at once; the checks of
         # place read the window manager's view and wait for it themselves.
         state = program.state()
-    return state, window(state, cls) or window(state, state["activeWindow"])
+    found = window(state, cls) or window(state, state["activeWindow"])
+    check(found is not None, f"{cls} went away before it could be checked")
+    return state, found
 
 
 def wm_agrees_active(win, timeout=5):
