@@ -363,6 +363,40 @@ struct SearchResult {
     std::array<int, 3> ops{};
 };
 
+// Every tree of four leaves in one order: each style, then each operation of
+// P, Q and R, computing P and Q once for the operations above them. Calls
+// visit(style, op0, op1, op2, operand, root) for each root that has a value
+// (operand holds the leaves, P and Q); a visit returning false ends the walk,
+// and then so does this, returning false.
+template <class Visit>
+bool ForEachRoot(const int *leaves, Visit &&visit)
+{
+    TreeValue operand[6];
+    for (int k = 0; k < 4; ++k)
+        operand[k] = TreeValue::Digit(leaves[k]);
+    for (int style = 0; style < NumberTreesStyles; ++style) {
+        const Shape &s = Shapes[style];
+        for (int op0 = 0; op0 <= OpPower; ++op0) {
+            operand[NodeP] = Combine(operand[s.p[0]], operand[s.p[1]], op0);
+            if (operand[NodeP].Unset || operand[NodeP].Failed)
+                continue;
+            for (int op1 = 0; op1 <= OpPower; ++op1) {
+                operand[NodeQ] = Combine(operand[s.q[0]], operand[s.q[1]], op1);
+                if (operand[NodeQ].Unset || operand[NodeQ].Failed)
+                    continue;
+                for (int op2 = 0; op2 <= OpPower; ++op2) {
+                    const TreeValue root = Combine(operand[s.r[0]], operand[s.r[1]], op2);
+                    if (root.Unset || root.Failed)
+                        continue;
+                    if (!visit(style, op0, op1, op2, static_cast<const TreeValue *>(operand), root))
+                        return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 // Every tree of the digits in every order, style and operation, in the
 // order the simplest solution is defined by; stops early at rating 1.
 SearchResult Search(const QString &line, bool wantSolution)
@@ -394,49 +428,34 @@ SearchResult Search(const QString &line, bool wantSolution)
         if (std::find(orders, orders + tried, order) != orders + tried)
             continue; // the same digits in the same order were tried already
         orders[tried++] = order;
-        TreeValue operand[6];
-        for (int k = 0; k < 4; ++k)
-            operand[k] = TreeValue::Digit(e[k]);
-        for (int style = 0; style < NumberTreesStyles; ++style) {
-            const Shape &s = Shapes[style];
-            for (int op0 = 0; op0 <= OpPower; ++op0) {
-                operand[NodeP] = Combine(operand[s.p[0]], operand[s.p[1]], op0);
-                if (operand[NodeP].Unset || operand[NodeP].Failed)
-                    continue;
-                for (int op1 = 0; op1 <= OpPower; ++op1) {
-                    operand[NodeQ] = Combine(operand[s.q[0]], operand[s.q[1]], op1);
-                    if (operand[NodeQ].Unset || operand[NodeQ].Failed)
-                        continue;
-                    for (int op2 = 0; op2 <= OpPower; ++op2) {
-                        const TreeValue root = Combine(operand[s.r[0]], operand[s.r[1]], op2);
-                        if (root.Unset || root.Failed)
-                            continue;
-                        if (byValue && std::abs(double(root.Value) - goalValue) > 1.5)
-                            continue;
-                        // Only a strictly lower rating replaces the best; the
-                        // operations alone rate at least this.
-                        const int opRating = std::max({OperationRating(op0), OperationRating(op1), OperationRating(op2)});
-                        if (best.rating >= 0 && opRating >= best.rating)
-                            continue;
-                        const QString rootText = TextOf(root);
-                        if (rootText != goal)
-                            continue;
-                        const int rating = RateSolution(style, op0, op1, op2, TextOf(operand[NodeP]),
-                                                        TextOf(operand[NodeQ]), rootText);
-                        if (best.rating < 0 || rating < best.rating) {
-                            best.rating = rating;
-                            best.style = style;
-                            best.leaves = {e[0], e[1], e[2], e[3]};
-                            best.ops = {op0, op1, op2};
-                            if (wantSolution)
-                                best.solution = FormatSolution(style, e[0], e[1], e[2], e[3], op0, op1, op2);
-                            if (rating == 1)
-                                return best; // nothing rates lower
-                        }
-                    }
-                }
+        const bool goOn = ForEachRoot(e, [&](int style, int op0, int op1, int op2, const TreeValue *operand,
+                                            const TreeValue &root) {
+            if (byValue && std::abs(double(root.Value) - goalValue) > 1.5)
+                return true;
+            // Only a strictly lower rating replaces the best; the
+            // operations alone rate at least this.
+            const int opRating = std::max({OperationRating(op0), OperationRating(op1), OperationRating(op2)});
+            if (best.rating >= 0 && opRating >= best.rating)
+                return true;
+            const QString rootText = TextOf(root);
+            if (rootText != goal)
+                return true;
+            const int rating = RateSolution(style, op0, op1, op2, TextOf(operand[NodeP]), TextOf(operand[NodeQ]),
+                                            rootText);
+            if (best.rating < 0 || rating < best.rating) {
+                best.rating = rating;
+                best.style = style;
+                best.leaves = {e[0], e[1], e[2], e[3]};
+                best.ops = {op0, op1, op2};
+                if (wantSolution)
+                    best.solution = FormatSolution(style, e[0], e[1], e[2], e[3], op0, op1, op2);
+                if (rating == 1)
+                    return false; // nothing rates lower
             }
-        }
+            return true;
+        });
+        if (!goOn)
+            return best;
     }
     return best;
 }
@@ -827,40 +846,25 @@ std::map<QString, int> ReachedGoals(const std::array<int, 4> &digits)
     std::array<int, 4> e = digits;
     std::sort(e.begin(), e.end());
     do {
-        TreeValue operand[6];
-        for (int k = 0; k < 4; ++k)
-            operand[k] = TreeValue::Digit(e[k]);
-        for (int style = 0; style < NumberTreesStyles; ++style) {
-            const Shape &s = Shapes[style];
-            for (int op0 = 0; op0 <= OpPower; ++op0) {
-                operand[NodeP] = Combine(operand[s.p[0]], operand[s.p[1]], op0);
-                if (operand[NodeP].Unset || operand[NodeP].Failed)
-                    continue;
-                for (int op1 = 0; op1 <= OpPower; ++op1) {
-                    operand[NodeQ] = Combine(operand[s.q[0]], operand[s.q[1]], op1);
-                    if (operand[NodeQ].Unset || operand[NodeQ].Failed)
-                        continue;
-                    for (int op2 = 0; op2 <= OpPower; ++op2) {
-                        const TreeValue root = Combine(operand[s.r[0]], operand[s.r[1]], op2);
-                        if (root.Unset || root.Failed || root.IsImaginary || !MayShowGoal(root))
-                            continue;
-                        const QString text = TextOf(root);
-                        if (!GoalText(text))
-                            continue;
-                        const int opRating = std::max({OperationRating(op0), OperationRating(op1), OperationRating(op2)});
-                        const auto it = best.find(text);
-                        if (it != best.end() && opRating >= it->second)
-                            continue;
-                        const int rating = RateSolution(style, op0, op1, op2, TextOf(operand[NodeP]),
-                                                        TextOf(operand[NodeQ]), text);
-                        if (it == best.end())
-                            best.emplace(text, rating);
-                        else
-                            it->second = std::min(it->second, rating);
-                    }
-                }
-            }
-        }
+        ForEachRoot(e.data(), [&](int style, int op0, int op1, int op2, const TreeValue *operand,
+                                  const TreeValue &root) {
+            if (root.IsImaginary || !MayShowGoal(root))
+                return true;
+            const QString text = TextOf(root);
+            if (!GoalText(text))
+                return true;
+            const int opRating = std::max({OperationRating(op0), OperationRating(op1), OperationRating(op2)});
+            const auto it = best.find(text);
+            if (it != best.end() && opRating >= it->second)
+                return true;
+            const int rating =
+                RateSolution(style, op0, op1, op2, TextOf(operand[NodeP]), TextOf(operand[NodeQ]), text);
+            if (it == best.end())
+                best.emplace(text, rating);
+            else
+                it->second = std::min(it->second, rating);
+            return true;
+        });
     } while (std::next_permutation(e.begin(), e.end()));
     return best;
 }
