@@ -152,23 +152,16 @@ TEST(ChessWindow, SuicideChessSaysWhenACaptureIsDue)
     window.SetStartPosition("4k3/8/8/8/8/3p4/4P3/K7 w - - 0 1");
     ScopedDialogResponder responder(NoMessageExpected());
     int turns = 0;
-    QObject::connect(&window, &BoardGameWindow::humanTurnStarted, &window, [&] {
-        ++turns;
-        QTimer::singleShot(0, &window, [&] {
-            if (turns > 1) {
-                window.close();
-                return;
-            }
-            EXPECT_EQ(window.MessageLine(), "");
-            ClickSquare(window, 0, 7); // the king may not move while the pawn can capture
-            EXPECT_EQ(window.Selected(), -1);
-            EXPECT_EQ(window.MessageLine(), "You must capture.");
-            ClickSquare(window, 4, 6);
-            EXPECT_EQ(window.Selected(), Square(4, 6));
-            EXPECT_EQ(window.MessageLine(), "");
-            ClickSquare(window, 3, 5);
-            EXPECT_FALSE(window.WaitingForHuman());
-        });
+    PlayFirstHumanTurnThenClose(window, turns, [&] {
+        EXPECT_EQ(window.MessageLine(), "");
+        ClickSquare(window, 0, 7); // the king may not move while the pawn can capture
+        EXPECT_EQ(window.Selected(), -1);
+        EXPECT_EQ(window.MessageLine(), "You must capture.");
+        ClickSquare(window, 4, 6);
+        EXPECT_EQ(window.Selected(), Square(4, 6));
+        EXPECT_EQ(window.MessageLine(), "");
+        ClickSquare(window, 3, 5);
+        EXPECT_FALSE(window.WaitingForHuman());
     });
     window.SetUpForm(SuicideChessGame, 0, 1);
     EXPECT_EQ(turns, 2);

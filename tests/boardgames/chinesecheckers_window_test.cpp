@@ -176,41 +176,34 @@ TEST(ChineseCheckersWindow, HumanHopsByClicks)
     std::vector<std::vector<int>> blinks; // the ring shown at each blink
     QObject::connect(&window, &frmChineseCheckers::blinkShown, &window, [&] { blinks.push_back(window.RingedHoles()); });
     auto at = [](int c, int r) { return frmChineseCheckers::HoleCentre(ChineseCheckersStandard, c, r); };
-    QObject::connect(&window, &frmChineseCheckers::humanTurnStarted, &window, [&] {
-        ++turns;
-        QTimer::singleShot(0, &window, [&] {
-            if (turns > 1) {
-                window.close();
-                return;
-            }
-            EXPECT_EQ(window.TurnSide(), Red);
-            EXPECT_EQ(window.MovableHoles().size(), 7u) << "the front row of four and three behind it";
-            auto click = [&](int c, int r) { window.ClickAt(at(c, r).x(), at(c, r).y()); };
-            click(12, 8); // an empty hole: nothing starts
-            EXPECT_TRUE(window.Path().empty());
-            window.HoverAt(at(11, 13).x(), at(11, 13).y());
-            EXPECT_EQ(window.RingedHoles(), std::vector<int>{13 * 25 + 11});
-            click(12, 14);
-            click(10, 12); // a jump over (11, 13)
-            EXPECT_EQ(window.Path(), (std::vector<int>{12, 14, 10, 12}));
-            click(9, 11); // no step after a hop
-            EXPECT_EQ(window.Path().size(), 4u);
-            window.btnCancelMove->click();
-            EXPECT_TRUE(window.Path().empty());
-            EXPECT_TRUE(window.RingedHoles().empty());
-            click(11, 13);
-            window.HoverAt(at(10, 12).x(), at(10, 12).y());
-            EXPECT_EQ(window.RingedHoles().size(), 2u) << "the picked piece and the hop under the pointer";
-            click(10, 12); // a step
-            click(9, 11);  // no second step
-            EXPECT_EQ(window.Path(), (std::vector<int>{11, 13, 10, 12}));
-            window.DoubleClickAt(at(11, 13).x(), at(11, 13).y()); // not the current hole
-            EXPECT_TRUE(window.WaitingForHuman());
-            // A real double click on the board (pixels) on the current hole plays the move.
-            const QPoint px(qRound(at(10, 12).x() / 15), qRound(at(10, 12).y() / 15));
-            QTest::mouseDClick(window.picBoard, Qt::LeftButton, Qt::NoModifier, px);
-            EXPECT_FALSE(window.WaitingForHuman());
-        });
+    PlayFirstHumanTurnThenClose(window, turns, [&] {
+        EXPECT_EQ(window.TurnSide(), Red);
+        EXPECT_EQ(window.MovableHoles().size(), 7u) << "the front row of four and three behind it";
+        auto click = [&](int c, int r) { window.ClickAt(at(c, r).x(), at(c, r).y()); };
+        click(12, 8); // an empty hole: nothing starts
+        EXPECT_TRUE(window.Path().empty());
+        window.HoverAt(at(11, 13).x(), at(11, 13).y());
+        EXPECT_EQ(window.RingedHoles(), std::vector<int>{13 * 25 + 11});
+        click(12, 14);
+        click(10, 12); // a jump over (11, 13)
+        EXPECT_EQ(window.Path(), (std::vector<int>{12, 14, 10, 12}));
+        click(9, 11); // no step after a hop
+        EXPECT_EQ(window.Path().size(), 4u);
+        window.btnCancelMove->click();
+        EXPECT_TRUE(window.Path().empty());
+        EXPECT_TRUE(window.RingedHoles().empty());
+        click(11, 13);
+        window.HoverAt(at(10, 12).x(), at(10, 12).y());
+        EXPECT_EQ(window.RingedHoles().size(), 2u) << "the picked piece and the hop under the pointer";
+        click(10, 12); // a step
+        click(9, 11);  // no second step
+        EXPECT_EQ(window.Path(), (std::vector<int>{11, 13, 10, 12}));
+        window.DoubleClickAt(at(11, 13).x(), at(11, 13).y()); // not the current hole
+        EXPECT_TRUE(window.WaitingForHuman());
+        // A real double click on the board (pixels) on the current hole plays the move.
+        const QPoint px(qRound(at(10, 12).x() / 15), qRound(at(10, 12).y() / 15));
+        QTest::mouseDClick(window.picBoard, Qt::LeftButton, Qt::NoModifier, px);
+        EXPECT_FALSE(window.WaitingForHuman());
     });
     StepStartTimerOnceShown();
     window.SetUpForm("ynnynn", "0 -1 -1 1 -1 -1 ");

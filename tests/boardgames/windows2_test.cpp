@@ -248,30 +248,23 @@ TEST(GameWindows2, CheckersPathsBuildByPrefix)
     frmCheckers window;
     ScopedDialogResponder responder(AnswerEverything());
     int turns = 0;
-    QObject::connect(&window, &BoardGameWindow::humanTurnStarted, &window, [&] {
-        ++turns;
-        QTimer::singleShot(0, &window, [&] {
-            if (turns > 1) {
-                window.close();
-                return;
-            }
-            Canvas *board = window.BoardPicture();
-            auto click = [&](int c, int r) {
-                const QPointF p = frmCheckers::SquareCentre(c, r);
-                board->onMouseDown(Qt::LeftButton, p.x(), p.y());
-            };
-            EXPECT_EQ(window.MovableSquares(), std::vector<int>{1 * 8 + 6});
-            click(3, 4); // no piece of Red's: nothing starts
-            EXPECT_TRUE(window.Path().empty());
-            click(1, 6);
-            click(0, 5); // not on the way of any legal move
-            EXPECT_EQ(window.Path().size(), 1u);
-            click(3, 4); // the first hop: a prefix, not yet a move
-            EXPECT_EQ(window.Path().size(), 2u);
-            EXPECT_TRUE(window.WaitingForHuman());
-            click(5, 2); // the whole chain plays
-            EXPECT_FALSE(window.WaitingForHuman());
-        });
+    PlayFirstHumanTurnThenClose(window, turns, [&] {
+        Canvas *board = window.BoardPicture();
+        auto click = [&](int c, int r) {
+            const QPointF p = frmCheckers::SquareCentre(c, r);
+            board->onMouseDown(Qt::LeftButton, p.x(), p.y());
+        };
+        EXPECT_EQ(window.MovableSquares(), std::vector<int>{1 * 8 + 6});
+        click(3, 4); // no piece of Red's: nothing starts
+        EXPECT_TRUE(window.Path().empty());
+        click(1, 6);
+        click(0, 5); // not on the way of any legal move
+        EXPECT_EQ(window.Path().size(), 1u);
+        click(3, 4); // the first hop: a prefix, not yet a move
+        EXPECT_EQ(window.Path().size(), 2u);
+        EXPECT_TRUE(window.WaitingForHuman());
+        click(5, 2); // the whole chain plays
+        EXPECT_FALSE(window.WaitingForHuman());
     });
     window.SetUpForm(0, 4);
     RegisterGameRules(102, nullptr);
@@ -286,25 +279,18 @@ TEST(GameWindows2, QuatroHumanPicksAPieceThenACell)
     frmQuatro window;
     ScopedDialogResponder responder(AnswerEverything());
     int turns = 0;
-    QObject::connect(&window, &BoardGameWindow::humanTurnStarted, &window, [&] {
-        ++turns;
-        QTimer::singleShot(0, &window, [&] {
-            if (turns > 1) {
-                window.close();
-                return;
-            }
-            Canvas *board = window.BoardPicture();
-            auto at = [](QPointF corner) { return corner + QPointF(600, 600); };
-            QPointF blue = at(frmQuatro::SupplyCorner(9)), cell = at(frmQuatro::CellCorner(2, 1));
-            board->onMouseDown(Qt::LeftButton, cell.x(), cell.y()); // no piece chosen yet
-            board->onMouseDown(Qt::LeftButton, blue.x(), blue.y()); // Blue's piece: not Red's
-            EXPECT_EQ(window.SelectedPiece(), -1);
-            const QPointF red = at(frmQuatro::SupplyCorner(5));
-            board->onMouseDown(Qt::LeftButton, red.x(), red.y());
-            EXPECT_EQ(window.SelectedPiece(), 5);
-            board->onMouseDown(Qt::LeftButton, cell.x(), cell.y());
-            EXPECT_FALSE(window.WaitingForHuman());
-        });
+    PlayFirstHumanTurnThenClose(window, turns, [&] {
+        Canvas *board = window.BoardPicture();
+        auto at = [](QPointF corner) { return corner + QPointF(600, 600); };
+        QPointF blue = at(frmQuatro::SupplyCorner(9)), cell = at(frmQuatro::CellCorner(2, 1));
+        board->onMouseDown(Qt::LeftButton, cell.x(), cell.y()); // no piece chosen yet
+        board->onMouseDown(Qt::LeftButton, blue.x(), blue.y()); // Blue's piece: not Red's
+        EXPECT_EQ(window.SelectedPiece(), -1);
+        const QPointF red = at(frmQuatro::SupplyCorner(5));
+        board->onMouseDown(Qt::LeftButton, red.x(), red.y());
+        EXPECT_EQ(window.SelectedPiece(), 5);
+        board->onMouseDown(Qt::LeftButton, cell.x(), cell.y());
+        EXPECT_FALSE(window.WaitingForHuman());
     });
     window.SetUpForm(0, 1);
     EXPECT_EQ(turns, 2);
@@ -320,15 +306,7 @@ TEST(GameWindows2, QuatroBlinksOnlyTheComputersPlacement)
     // Until the human's piece stands on its cell a wait belongs to the human's move.
     QObject::connect(&window, &BoardGameWindow::animationStep, &window,
                      [&] { ++(CurrentPosition.At(2, 1) == 5 ? computerWaits : humanWaits); });
-    QObject::connect(&window, &BoardGameWindow::humanTurnStarted, &window, [&] {
-        ++turns;
-        QTimer::singleShot(0, &window, [&] {
-            if (turns > 1)
-                window.close();
-            else
-                EXPECT_TRUE(window.TryHumanMove("5 2 1"));
-        });
-    });
+    PlayFirstHumanTurnThenClose(window, turns, [&] { EXPECT_TRUE(window.TryHumanMove("5 2 1")); });
     window.SetUpForm(0, 1);
     EXPECT_EQ(turns, 2);
     EXPECT_EQ(humanWaits, 0);

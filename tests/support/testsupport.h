@@ -100,3 +100,21 @@ std::vector<QString> MessagesSeen(const ScopedDialogResponder &responder);
 QString ScreenshotFolder();
 // Saves a picture of the widget there under the name, after pending paints.
 void SaveScreenshot(QWidget &widget, const QString &name);
+
+// Board-game window tests: runs `firstTurn` once, from a zero-time timer
+// inside the first human turn (so the turn's own wait is running while it
+// clicks), and closes the window when a later human turn starts. `turns`
+// counts the human turns started.
+template <class Window>
+void PlayFirstHumanTurnThenClose(Window &window, int &turns, std::function<void()> firstTurn)
+{
+    QObject::connect(&window, &Window::humanTurnStarted, &window, [&window, &turns, firstTurn] {
+        ++turns;
+        QTimer::singleShot(0, &window, [&window, &turns, firstTurn] {
+            if (turns > 1)
+                window.close();
+            else
+                firstTurn();
+        });
+    });
+}
