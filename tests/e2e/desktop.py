@@ -40,13 +40,6 @@ def click(x, y, button=1, repeat=1):
     run("xdotool", "click", "--repeat", str(repeat), str(button))
 
 
-def drag(x1, y1, x2, y2):
-    run("xdotool", "mousemove", "--sync", str(x1), str(y1))
-    run("xdotool", "mousedown", "1")
-    run("xdotool", "mousemove", "--sync", str(x2), str(y2))
-    run("xdotool", "mouseup", "1")
-
-
 def active_x_window():
     """The window the window manager holds active: (title, x, y, w, h) of its
     frame on the screen, title bar and borders included; or None."""

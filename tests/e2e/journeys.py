@@ -104,6 +104,21 @@ def new_active_window(program, before=("frmMenu",), timeout=15):
     return state, found
 
 
+def open_activity(program, category, item, cls):
+    """Opens a menu item by keyboard and returns its first window, which must be of class cls."""
+    open_from_menu(program, category, item)
+    _, win = new_active_window(program)
+    check(win["class"] == cls, f"{item} opened {win['class']}, not {cls}")
+    return win
+
+
+def press_button(win, caption):
+    """Clicks a window's visible button by its caption."""
+    buttons = controls(win, "QPushButton", caption)
+    check(buttons, f"{win['class']} shows no {caption!r} button")
+    click(*centre_of(buttons[0]["screen"]))
+
+
 def wm_agrees_active(win, timeout=5):
     """The window manager holds the same window active as the program does."""
     deadline = time.monotonic() + timeout
@@ -258,23 +273,20 @@ def catalogue(program):
 def palindromes_snatch(program):
     """A letter selected in the word box is snatched by a click on Snatch and
     by Tab then Space."""
-    open_from_menu(program, "Other Games", "Divivezuza Riverazu")
-    state, win = new_active_window(program)
-    check(win["class"] == "frmPalindromes", f"opened {win['class']}")
+    win = open_activity(program, "Other Games", "Divivezuza Riverazu", "frmPalindromes")
 
     def used(s):
         w = window(s, "frmPalindromes")
         return [c["text"] for c in controls(w, "QLabel") if c["text"].startswith("Snatches used")][0]
 
     word = controls(win, "QLineEdit")[0]
-    before = used(state)
+    before = used(program.state())
     # The first letter, selected with the keyboard; Snatch clicked.
     click(*centre_of(word["screen"]))
     key("Home", "shift+Right")
     program.wait_for(lambda s: len(controls(window(s, "frmPalindromes"), "QLineEdit")[0]["selectedText"]) == 1,
                      "one letter selected")
-    snatch = controls(win, "QPushButton", "Snatch")[0]
-    click(*centre_of(snatch["screen"]))
+    press_button(win, "Snatch")
     state = program.wait_for(lambda s: used(s) != before or s["activeWindow"] == "frmMessageBox",
                              "the snatch to count (clicked)", timeout=5)
     answer_boxes(program)
@@ -299,9 +311,7 @@ def palindromes_snatch(program):
 def drawing_keeps_keyboard(program):
     """After saving (a name typed and confirmed) and after the load list,
     the drawing has the keyboard: a key typed goes to it, not to the menu."""
-    open_from_menu(program, "For Kids", "Drawings")
-    state, win = new_active_window(program)
-    check(win["class"] == "frmDrawing", f"opened {win['class']}")
+    win = open_activity(program, "For Kids", "Drawings", "frmDrawing")
     key("F9")
     program.wait_for(lambda s: s["activeWindow"] == "frmInput", "the name prompt")
     type_text("Journey")
@@ -311,8 +321,7 @@ def drawing_keeps_keyboard(program):
     key("a", "Return")
     time.sleep(0.3)
     state = program.state()
-    check([w["class"] for w in state["windows"]] == ["frmMenu", "frmDrawing"] or
-          sorted(w["class"] for w in state["windows"]) == ["frmDrawing", "frmMenu"],
+    check(sorted(w["class"] for w in state["windows"]) == ["frmDrawing", "frmMenu"],
           f"typing after the save opened {[w['class'] for w in state['windows']]}")
     check(state["activeWindow"] == "frmDrawing", f"the keyboard went to {state['activeWindow']}")
     key("F8")
@@ -327,10 +336,8 @@ def drawing_keeps_keyboard(program):
 @journey
 def slide_show_full_screen(program):
     """The slide show player covers the whole screen."""
-    open_from_menu(program, "Everything Else", "Slide Show Creator")
-    state, win = new_active_window(program)
-    check(win["class"] == "frmSlideShow", f"opened {win['class']}")
-    click(*centre_of(controls(win, "QPushButton", "Open")[0]["screen"]))
+    win = open_activity(program, "Everything Else", "Slide Show Creator", "frmSlideShow")
+    press_button(win, "Open")
     state = program.wait_for(lambda s: s["activeWindow"] == "frmList", "the list of shows")
     items = controls(window(state, "frmList"), "QListWidget")[0]["items"]
     check(any("Sample" in i for i in items), f"no sample show offered: {items}")
@@ -339,7 +346,7 @@ def slide_show_full_screen(program):
         key("Down")
     key("Return")
     state = program.wait_for(lambda s: s["activeWindow"] == "frmSlideShow", "the editor with the show")
-    click(*centre_of(controls(window(state, "frmSlideShow"), "QPushButton", "Start Show!")[0]["screen"]))
+    press_button(window(state, "frmSlideShow"), "Start Show!")
     program.wait_for(lambda s: s["activeWindow"] == "frmShowSlides", "the player")
 
     def full_screen():
@@ -355,10 +362,8 @@ def slide_show_full_screen(program):
 @journey
 def stereogram_zoom_whole(program):
     """The zoom window shows its whole grid and both scroll bars."""
-    open_from_menu(program, "Everything Else", "Stereograms")
-    state, win = new_active_window(program)
-    check(win["class"] == "frmStereogram", f"opened {win['class']}")
-    click(*centre_of(controls(win, "QPushButton", "Zoom In")[0]["screen"]))
+    win = open_activity(program, "Everything Else", "Stereograms", "frmStereogram")
+    press_button(win, "Zoom In")
     state = program.wait_for(lambda s: s["activeWindow"] == "frmStereogramZoom", "the zoom window")
     zoom = window(state, "frmStereogramZoom")
     lies_on_screen(zoom)
@@ -374,9 +379,7 @@ def stereogram_zoom_whole(program):
 @journey
 def dots_largest_board_on_screen(program):
     """Dots on its largest board stays wholly on the screen."""
-    open_from_menu(program, "Board Games", "Dots")
-    state, win = new_active_window(program)
-    check(win["class"] == "frmStartGame", f"opened {win['class']}")
+    win = open_activity(program, "Board Games", "Dots", "frmStartGame")
     key("Return")  # two humans are enough to see the board
     state = program.wait_for(lambda s: s["activeWindow"] == "frmDots", "the Dots window")
     dots = window(state, "frmDots")
@@ -386,7 +389,7 @@ def dots_largest_board_on_screen(program):
     for box in controls(program.state() and window(program.state(), "frmDots"), "QLineEdit"):
         click(*centre_of(box["screen"]), repeat=3)
         type_text("99")
-    click(*centre_of(controls(window(program.state(), "frmDots"), "QPushButton", "OK")[0]["screen"]))
+    press_button(window(program.state(), "frmDots"), "OK")
     state = program.wait_for(lambda s: window(s, "frmDots")["frame"][3] > dots["frame"][3],
                              "the Dots window to grow")
 
@@ -408,16 +411,14 @@ def start_regular_level(program, startup):
                      "the regular levels chosen")
     x, y, w, h = levels["screen"]
     click(x + 20, y + 8)
-    click(*centre_of(controls(startup, "QPushButton", "Start Playing!")[0]["screen"]))
+    press_button(startup, "Start Playing!")
 
 
 @journey
 def vud_board_under_question(program):
     """While "Are you sure you want to quit?" is open the board stays drawn;
     N answers No and the game goes on."""
-    open_from_menu(program, "Action Games", "Vud's Blocks")
-    state, win = new_active_window(program)
-    check(win["class"] == "frmVudStartup", f"opened {win['class']}")
+    win = open_activity(program, "Action Games", "Vud's Blocks", "frmVudStartup")
     start_regular_level(program, win)
     state = program.wait_for(lambda s: s["activeWindow"] == "frmViroBlocks", "the game window", timeout=15)
     game = window(state, "frmViroBlocks")
@@ -440,8 +441,7 @@ def vud_board_under_question(program):
 @journey
 def message_box_keys(program):
     """A message box is answered by Return, a Yes/No box by Y and by N."""
-    open_from_menu(program, "Action Games", "Vud's Blocks")
-    state, win = new_active_window(program)
+    win = open_activity(program, "Action Games", "Vud's Blocks", "frmVudStartup")
     start_regular_level(program, win)
     program.wait_for(lambda s: s["activeWindow"] == "frmViroBlocks", "the game window", timeout=15)
     key("q")
@@ -454,11 +454,10 @@ def message_box_keys(program):
     program.wait_for(lambda s: window(s, "frmViroBlocks") is None, "the game to end after Y")
     # An OK box answered by Return: a show with no slides cannot start.
     state = program.wait_for(lambda s: s["activeWindow"] == "frmVudStartup", "the start window again")
-    click(*centre_of(controls(window(state, "frmVudStartup"), "QPushButton", "Exit")[0]["screen"]))
+    press_button(window(state, "frmVudStartup"), "Exit")
     menu_active_again(program)
-    open_from_menu(program, "Everything Else", "Slide Show Creator")
-    state, win = new_active_window(program)
-    click(*centre_of(controls(win, "QPushButton", "Start Show!")[0]["screen"]))
+    win = open_activity(program, "Everything Else", "Slide Show Creator", "frmSlideShow")
+    press_button(win, "Start Show!")
     state = program.wait_for(lambda s: s["activeWindow"] == "frmMessageBox", "the message")
     box = window(state, "frmMessageBox")
     check("no slides" in " ".join(c.get("text", "") for c in box["controls"]), "another message came")
