@@ -435,6 +435,16 @@ void PseudoMoves(const GamePosition &pos, int side, bool suicide, MoveList &list
     GeneratePseudo(pos, side, suicide, sink);
 }
 
+bool SuicideCaptureDue(const GamePosition &pos, int side)
+{
+    MoveList list;
+    PseudoMoves(pos, side, true, list);
+    for (int i = 0; i < list.MoveCount; ++i)
+        if (pos.At(list.Moves[i].Word(3), list.Moves[i].Word(4)) != 0)
+            return true;
+    return false;
+}
+
 bool SquareAttacked(const GamePosition &pos, int column, int row, int side)
 {
     const int other = Opponent(side);

@@ -27,6 +27,9 @@ void PseudoMoves(const GamePosition &pos, int side, bool suicide, MoveList &list
 // How many moves the game's GenerateMoves lists for the side, counted
 // without listing them (the evaluation's mobility term).
 int ChessMoveCount(const GamePosition &pos, int side, bool suicide);
+// Suicide Chess: true when the side can capture, so that every move it may
+// make is a capture (en passant does not compel).
+bool SuicideCaptureDue(const GamePosition &pos, int side);
 // True when a piece of the side's opponent attacks (column, row).
 bool SquareAttacked(const GamePosition &pos, int column, int row, int side);
 // True when the side's king is attacked (false when it has none).

@@ -170,10 +170,7 @@ bool frmChess::PrepareHumanTurn(int side)
         ShowMessage(QStringLiteral("No legal moves for you!"), mbOK);
         return false;
     }
-    // In Suicide Chess one capture on the board makes every move a capture.
-    if (game_ == SuicideChessGame)
-        for (int i = 0; i < list.MoveCount && !mustCapture_; ++i)
-            mustCapture_ = PieceSide(CurrentPosition.At(list.Moves[i].Word(3), list.Moves[i].Word(4))) > 0;
+    mustCapture_ = game_ == SuicideChessGame && SuicideCaptureDue(CurrentPosition, side);
     waiting_ = true;
     RedrawBoard();
     return true;

@@ -353,6 +353,10 @@ TEST(SuicideChess, CapturesAreCompulsoryButEnPassantIsNoCapture)
     EXPECT_TRUE(open.contains("4 7 3 7 0"));
     // With a real capture elsewhere, the en-passant move is dropped too.
     EXPECT_EQ(Moves(SuicideChessGame, Fen("4k3/8/5n2/3pP3/8/8/8/4K3 w - d6 0 1")), QStringList{"4 3 5 2 0"});
+    // What the window tells a player who clicks a piece that may not move.
+    EXPECT_TRUE(SuicideCaptureDue(Fen("4k3/8/3p4/4P3/8/8/8/4K3 w - - 0 1"), ChessWhite));
+    EXPECT_FALSE(SuicideCaptureDue(Fen("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1"), ChessWhite));
+    EXPECT_TRUE(SuicideCaptureDue(Fen("4k3/8/3p4/4P3/8/8/8/4K3 w - - 0 1"), ChessBlack));
 }
 
 TEST(SuicideChess, BothSidesPromoteToTheirOwnPieces)
