@@ -189,7 +189,7 @@ void frmVudStartup::CreateCustomLevelLoop()
             }
             QString error;
             QDir().mkpath(DataFolder());
-            if (!SaveLevelText(DataFolder(), CustomSet, number, NewLevelText, &error)) {
+            if (!SaveLevelText(CustomSet, number, NewLevelText, &error)) {
                 ShowMessage("Your level could not be saved: " + error);
                 return;
             }

@@ -1,6 +1,7 @@
 #include "action/modViroBlocks.h"
 
 #include "common/files.h"
+#include "platform/folders.h"
 #include "platform/tables.h"
 
 #include <QDir>
@@ -149,8 +150,9 @@ QString ReadLevelText(const QString &folder, int set, int number)
     return LevelTextInLines(lines, LevelKey(set, number));
 }
 
-bool SaveLevelText(const QString &folder, int set, int number, const QString &text, QString *error)
+bool SaveLevelText(int set, int number, const QString &text, QString *error)
 {
+    const QString folder = DataFolder();
     const QString path = FindFileNoCase(folder, SetFileName(set));
     QStringList lines;
     if (FileExistsAt(path)) {
@@ -163,7 +165,7 @@ bool SaveLevelText(const QString &folder, int set, int number, const QString &te
         lines = *read;
     }
     const QStringList out = LinesWithLevel(lines, LevelKey(set, number), text);
-    return WriteFileAtomically(path, JoinTextLines(out), error, QDir(folder).filePath(TemporaryFileName));
+    return SaveUserFile(UserFile::CustomLevels, QFileInfo(path).fileName(), JoinTextLines(out), error, TemporaryFileName);
 }
 
 namespace {

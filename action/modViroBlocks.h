@@ -68,9 +68,10 @@ QString SetFileName(int set);
 // The set's file as lines; nothing when it cannot be read.
 bool ReadSetLines(const QString &folder, int set, QStringList &lines);
 QString ReadLevelText(const QString &folder, int set, int number);
-// Saves through TEMP.TXT, which replaces the file only when complete; on a
+// Saves a level into its set's file in the data folder (where custom levels
+// live) through TEMP.TXT, which replaces the file only when complete; on a
 // failure the file is left as it was and `error` says why.
-bool SaveLevelText(const QString &folder, int set, int number, const QString &text, QString *error = nullptr);
+bool SaveLevelText(int set, int number, const QString &text, QString *error = nullptr);
 int FirstFreeCustomNumber(const QString &folder);
 int HighestCustomNumber(const QString &folder);
 // 20 for the tutorial, 100 regular, the highest custom number for Custom.

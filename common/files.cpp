@@ -1,5 +1,7 @@
 #include "common/files.h"
 
+#include "platform/folders.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -105,3 +107,9 @@ bool WriteTextLines(const QString &path, const QStringList &lines, QString *erro
 }
 
 bool FileExistsAt(const QString &path) { return QFileInfo(path).isFile(); }
+
+bool SaveUserFile(UserFile, const QString &name, const QByteArray &bytes, QString *error, const QString &temporaryName)
+{
+    return WriteFileAtomically(DataPath(name), bytes, error,
+                               temporaryName.isEmpty() ? QString() : DataPath(temporaryName));
+}

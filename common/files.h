@@ -25,3 +25,25 @@ QByteArray JoinTextLines(const QStringList &lines);
 bool WriteTextLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
 bool FileExistsAt(const QString &path);
+
+// Every kind of file the program keeps for the user. Each lives in the data
+// folder and is saved through SaveUserFile, so a crash or a kill while saving
+// leaves the old file or the new one. The kill test has a row for each kind:
+// a new kind of user file is added here, before Count, and to that table.
+enum class UserFile {
+    Settings,
+    HallsOfFame,
+    Register,
+    CustomLevels,
+    RobotMazes,
+    Drawings,
+    SlideFolders,
+    SlideShow,
+    StereogramMap,
+    Count
+};
+
+// Writes the bytes to DataPath(name) through WriteFileAtomically, by way of
+// DataPath(temporaryName) when one is given.
+bool SaveUserFile(UserFile kind, const QString &name, const QByteArray &bytes, QString *error = nullptr,
+                  const QString &temporaryName = QString());

@@ -340,7 +340,7 @@ FameLoad LoadHallsOfFame()
     FameLoad load;
     const QString path = DataPath(FameFileName);
     if (!QFileInfo::exists(path)) {
-        WriteTextLines(path, QStringList() << FameMarkerLine);
+        SaveUserFile(UserFile::HallsOfFame, FameFileName, JoinTextLines({FameMarkerLine}));
         load.created = true;
         return load;
     }
@@ -360,7 +360,7 @@ FameLoad LoadHallsOfFame()
             if (!QFileInfo::exists(copy) || ReadWholeFile(copy) == bytes)
                 break;
         }
-        if (!QFileInfo::exists(copy) && !WriteFileAtomically(copy, *bytes)) {
+        if (!QFileInfo::exists(copy) && !SaveUserFile(UserFile::HallsOfFame, QFileInfo(copy).fileName(), *bytes)) {
             load.canSave = false;
             copy.clear();
         }
@@ -381,7 +381,7 @@ bool SaveHallsOfFame(const std::vector<FameHall> &halls)
 {
     QString error;
     const QString path = DataPath(FameFileName);
-    if (WriteFileAtomically(path, FormatFameFile(halls), &error))
+    if (SaveUserFile(UserFile::HallsOfFame, FameFileName, FormatFameFile(halls), &error))
         return true;
     ShowMessage("Sorry!  The halls of fame file " + path + " could not be saved: " + error);
     return false;

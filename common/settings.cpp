@@ -28,7 +28,7 @@ void EnsureSettingsFile()
 {
     const QString path = DataPath(kSettingsFile);
     if (!QFileInfo::exists(path))
-        WriteFileAtomically(path, QByteArray(), nullptr, DataPath(kSettingsTemp));
+        SaveUserFile(UserFile::Settings, kSettingsFile, QByteArray(), nullptr, kSettingsTemp);
 }
 
 QStringList SettingsLines()
@@ -113,7 +113,7 @@ void WriteSetting(const QString &key, const QString &value)
 {
     const QStringList lines = LinesWithSetting(SettingsLines(), key, value);
     QString error;
-    if (!WriteFileAtomically(DataPath(kSettingsFile), JoinTextLines(lines), &error, DataPath(kSettingsTemp)))
+    if (!SaveUserFile(UserFile::Settings, kSettingsFile, JoinTextLines(lines), &error, kSettingsTemp))
         ShowMessage("Sorry!  The settings file " + DataPath(kSettingsFile) + " could not be saved: " + error);
 }
 

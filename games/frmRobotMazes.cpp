@@ -469,7 +469,7 @@ void frmRobotMazes::SetSliderPosition(double twips)
     sldSpeed_->update();
 }
 
-QString frmRobotMazes::MazeFilePath() const { return DataPath("RobotMazes.txt"); }
+QString frmRobotMazes::MazeFilePath() const { return DataPath(RobotMazeFileName); }
 
 bool frmRobotMazes::ReadMazeFile(QByteArray &bytes)
 {
@@ -492,7 +492,7 @@ bool frmRobotMazes::ReadMazeFile(QByteArray &bytes)
 bool frmRobotMazes::WriteMazeFile(const QByteArray &bytes)
 {
     QString error;
-    if (WriteFileAtomically(MazeFilePath(), bytes, &error, DataPath("RMTemp.txt")))
+    if (SaveRobotMazeFile(bytes, &error))
         return true;
     ShowMessage("The maze could not be saved: " + error);
     return false;

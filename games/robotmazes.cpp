@@ -354,3 +354,8 @@ QStringList GreedyWalk(RobotLearner &learner, const RobotMaze &maze, int column,
     lines << "stuck";
     return lines;
 }
+
+bool SaveRobotMazeFile(const QByteArray &bytes, QString *error)
+{
+    return SaveUserFile(UserFile::RobotMazes, RobotMazeFileName, bytes, error, "RMTemp.txt");
+}

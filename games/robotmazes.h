@@ -57,6 +57,9 @@ bool FindRobotMaze(const RobotMazeFile &file, const QString &name, RobotMaze &ma
 // they were.
 QByteArray SaveRobotMaze(const QByteArray &bytes, const QString &name, const QString &text);
 QByteArray AppendRobotMaze(const QByteArray &bytes, const QString &name, const QString &text);
+// The user's mazes in the data folder, and saving that file whole.
+inline constexpr const char *RobotMazeFileName = "RobotMazes.txt";
+bool SaveRobotMazeFile(const QByteArray &bytes, QString *error = nullptr);
 // A name typed for Save As: line breaks dropped, outer spaces trimmed;
 // empty for "cancel" or nothing.
 QString CleanMazeName(const QString &typed);

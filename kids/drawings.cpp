@@ -1,5 +1,7 @@
 #include "kids/drawings.h"
 
+#include "common/files.h"
+
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -276,4 +278,9 @@ void DrawingsList::Save(const QString &name, const QString &commands, const QDat
     }
     records[std::size_t(i)].commands = commands;
     records[std::size_t(i)].modified = DrawingDate{today, QString()};
+}
+
+bool SaveDrawingsFile(const std::vector<DrawingRecord> &records, QString *error)
+{
+    return SaveUserFile(UserFile::Drawings, DrawingsFileName, DrawingsFileBytes(records), error);
 }

@@ -95,6 +95,9 @@ struct DrawingRecord {
 // such); a last record cut short keeps what it has.
 std::vector<DrawingRecord> ParseDrawingsFile(const QByteArray &bytes);
 QByteArray DrawingsFileBytes(const std::vector<DrawingRecord> &records);
+// The saved drawings in the data folder, and saving that file whole.
+inline constexpr const char *DrawingsFileName = "drawings.txt";
+bool SaveDrawingsFile(const std::vector<DrawingRecord> &records, QString *error = nullptr);
 
 // The saved drawings and the Save and Save As rules.
 class DrawingsList

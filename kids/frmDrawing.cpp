@@ -13,7 +13,6 @@
 #include <QPainter>
 
 namespace {
-const char *const DrawingsFile = "drawings.txt";
 
 struct LegendRow {
     const char *key;
@@ -214,7 +213,7 @@ void frmDrawing::NewDrawingAsked()
 bool frmDrawing::ReadList()
 {
     drawings_.records.clear();
-    const QString path = DataPath(DrawingsFile);
+    const QString path = DataPath(DrawingsFileName);
     if (!FileExistsAt(path))
         return true;
     const auto bytes = ReadWholeFile(path);
@@ -229,7 +228,7 @@ bool frmDrawing::ReadList()
 bool frmDrawing::WriteList()
 {
     QString error;
-    if (WriteFileAtomically(DataPath(DrawingsFile), DrawingsFileBytes(drawings_.records), &error))
+    if (SaveDrawingsFile(drawings_.records, &error))
         return true;
     ShowMessage("The drawing could not be saved: " + error);
     return false;

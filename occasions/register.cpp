@@ -241,7 +241,7 @@ OccasionRegister ReadOccasions(QString *report)
         reported.insert(line);
     if (fresh.isEmpty())
         return reg;
-    WriteTextLines(sidePath, kept + fresh);
+    SaveUserFile(UserFile::Register, "occasion-damaged.txt", JoinTextLines(kept + fresh));
     if (report)
         *report = QString("%1 line(s) of \"occasion.txt\" could not be read and were skipped.  "
                           "They are kept in \"occasion-damaged.txt\".")
@@ -251,7 +251,7 @@ OccasionRegister ReadOccasions(QString *report)
 
 bool SaveOccasions(const OccasionRegister &reg, QString *error)
 {
-    return WriteFileAtomically(OccasionFilePath(), SerializeOccasions(reg), error);
+    return SaveUserFile(UserFile::Register, "occasion.txt", SerializeOccasions(reg), error);
 }
 
 int OccasionRegister::AnniversariesNaming(int number) const

@@ -242,7 +242,7 @@ bool SaveFolderList(const QStringList &folders)
     for (const QString &folder : folders)
         text += folder + "\r\n";
     QString error;
-    if (!WriteFileAtomically(DataPath(SlideFoldersFile), text.toUtf8(), &error)) {
+    if (!SaveUserFile(UserFile::SlideFolders, SlideFoldersFile, text.toUtf8(), &error)) {
         ShowMessage("The list of picture folders could not be saved: " + error);
         return false;
     }
@@ -386,14 +386,14 @@ bool SlideShow::OpenFile(const QString &path)
     return true;
 }
 
-bool SlideShow::WriteTo(const QString &path)
+bool SlideShow::WriteTo(const QString &fileName)
 {
     QString error;
-    if (!WriteFileAtomically(path, WriteShowFile(slides_), &error)) {
+    if (!SaveUserFile(UserFile::SlideShow, fileName, WriteShowFile(slides_), &error)) {
         ShowMessage("The slide show could not be saved: " + error);
         return false;
     }
-    filePath_ = path;
+    filePath_ = DataPath(fileName);
     modified_ = false;
     return true;
 }
@@ -402,7 +402,7 @@ bool SlideShow::Save()
 {
     if (title_ == UntitledShow)
         return SaveAs();
-    return WriteTo(filePath_.isEmpty() ? DataPath(title_ + ".rss") : filePath_);
+    return WriteTo(filePath_.isEmpty() ? title_ + ".rss" : QFileInfo(filePath_).fileName());
 }
 
 bool SlideShow::SaveAs()
@@ -422,7 +422,7 @@ bool SlideShow::SaveAs()
         const QString path = !existing.isEmpty() && QFileInfo(existing).absolutePath() == QFileInfo(own).absolutePath()
                                  ? existing
                                  : own;
-        if (!WriteTo(path))
+        if (!WriteTo(QFileInfo(path).fileName()))
             return false;
         title_ = *title;
         return true;

@@ -108,7 +108,8 @@ public:
 private:
     // "Save changes to ...?" when modified: true to go on.
     bool MayDiscard(const QString &question);
-    bool WriteTo(const QString &path);
+    // Saves the show as the file of that name in the data folder.
+    bool WriteTo(const QString &fileName);
     void Reset();
 
     QString title_ = UntitledShow;

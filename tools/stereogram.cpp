@@ -322,6 +322,11 @@ bool StereogramDocument::OpenFile(const QString &path, const QString &name)
     return true;
 }
 
+bool SaveMapFile(const QString &fileName, const DepthMap &map, QString *error)
+{
+    return SaveUserFile(UserFile::StereogramMap, fileName, WriteMapFile(map), error);
+}
+
 bool StereogramDocument::Save()
 {
     const auto name = AskFileName("Please enter a name for this picture:", name_);
@@ -337,7 +342,7 @@ bool StereogramDocument::Save()
     const QString path =
         !existing.isEmpty() && QFileInfo(existing).absolutePath() == QFileInfo(own).absolutePath() ? existing : own;
     QString error;
-    if (!WriteFileAtomically(path, WriteMapFile(map_), &error)) {
+    if (!SaveMapFile(QFileInfo(path).fileName(), map_, &error)) {
         ShowMessage("The stereogram picture could not be saved: " + error);
         return false;
     }

@@ -50,6 +50,8 @@ private:
 // The ".rsg" text: " 720 \r\n 600 \r\n" and one line per run of equal codes,
 // column by column, a letter A..K and the run length ("A432000").
 QByteArray WriteMapFile(const DepthMap &map);
+// Saves the map as the file of that name in the data folder.
+bool SaveMapFile(const QString &fileName, const DepthMap &map, QString *error = nullptr);
 
 // What reading a map file found. A damaged file leaves `map` unset and names
 // its first bad line (counted from 1 in the file) or, when every line reads,

@@ -1,5 +1,6 @@
 #include "action/modViroBlocks.h"
 #include "common/files.h"
+#include "tests/support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,9 +162,8 @@ TEST(VudLevels, CustomNumbers)
 
 TEST(VudLevels, FilesInAFolder)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString folder = dir.path();
+    TempAppFolder dir; // the data folder, where custom levels are saved
+    const QString folder = dir.Path();
     // Names are found whatever their case; a missing file reads as the default level.
     EXPECT_EQ(ReadLevelText(folder, RegularSet, 1), DefaultLevelText);
     ASSERT_TRUE(WriteTextLines(QDir(folder).filePath("boblevel.txt"), {"T001/+-+", "R001/+!!!"}));
@@ -173,8 +173,8 @@ TEST(VudLevels, FilesInAFolder)
     EXPECT_EQ(LevelCount(folder, CustomSet), 0);
 
     // The first save creates the custom file; a second one keeps the first line.
-    ASSERT_TRUE(SaveLevelText(folder, CustomSet, 1, "/+!!!"));
-    ASSERT_TRUE(SaveLevelText(folder, CustomSet, 2, "/+\"\"\""));
+    ASSERT_TRUE(SaveLevelText(CustomSet, 1, "/+!!!"));
+    ASSERT_TRUE(SaveLevelText(CustomSet, 2, "/+\"\"\""));
     EXPECT_EQ(HighestCustomNumber(folder), 2);
     EXPECT_EQ(FirstFreeCustomNumber(folder), 3);
     const auto bytes = ReadWholeFile(QDir(folder).filePath(CustomFileName));
@@ -186,15 +186,14 @@ TEST(VudLevels, FilesInAFolder)
 // A failed save leaves every custom level where it was.
 TEST(VudLevels, AFailedSaveLosesNothing)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString folder = dir.path();
-    ASSERT_TRUE(SaveLevelText(folder, CustomSet, 1, "/+!!!"));
+    TempAppFolder dir;
+    const QString folder = dir.Path();
+    ASSERT_TRUE(SaveLevelText(CustomSet, 1, "/+!!!"));
     const auto before = ReadWholeFile(QDir(folder).filePath(CustomFileName));
     // TEMP.TXT cannot be written when a folder stands in its place.
     ASSERT_TRUE(QDir(folder).mkdir(TemporaryFileName));
     QString error;
-    EXPECT_FALSE(SaveLevelText(folder, CustomSet, 2, "/+\"\"\"", &error));
+    EXPECT_FALSE(SaveLevelText(CustomSet, 2, "/+\"\"\"", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(ReadWholeFile(QDir(folder).filePath(CustomFileName)), before);
     EXPECT_EQ(FirstFreeCustomNumber(folder), 2);

@@ -1,26 +1,45 @@
-// Saves that survive a kill: a child process saves a large halls-of-fame
-// file and an occasions register over and over, and is killed at random
-// moments. After every kill each file reads back whole, as one of the two
-// versions the child alternates between: never a mixture, never empty, and a
-// temporary file left by the kill is never taken for the real file.
+// Saves that survive a kill: a child process saves every kind of file the
+// program keeps for the user, each through the program's own writer, over
+// and over, alternating two large versions, and is killed at random moments.
+// After every kill each file reads back whole as one of its two versions:
+// never a mixture, never empty, and a temporary file left by the kill is
+// never taken for the real file.
+#include "action/modViroBlocks.h"
 #include "common/files.h"
 #include "common/halloffame.h"
+#include "common/settings.h"
+#include "games/robotmazes.h"
+#include "kids/drawings.h"
 #include "occasions/register.h"
 #include "platform/folders.h"
 #include "tests/support/testsupport.h"
+#include "tools/slideshow.h"
+#include "tools/stereogram.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <array>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 
 namespace {
 constexpr const char *kLoopFolderVariable = "QUILLORY_SAVE_LOOP_FOLDER";
+
+// Both versions made once, so that the saving loop spends its time saving.
+template <auto Make> const auto &Version(int v)
+{
+    static const std::array versions{Make(0), Make(1)};
+    return versions[v];
+}
 
 // Version v (0 or 1) of each file: large, and different in every hall and
 // every record, so a mixture of the two could not read as either.
@@ -30,7 +49,8 @@ std::vector<FameHall> HallsVersion(int v)
     for (int h = 0; h < 40; ++h) {
         FameHall hall{QString("Game %1 version %2").arg(h).arg(v), v ? "Time" : "Score", v == 0, {}};
         for (int e = 0; e < 50; ++e)
-            hall.entries.push_back({QString::number((v + 1) * 10000 - e * 7), QString("%1/%2/26").arg(v + 1).arg(e % 28 + 1),
+            hall.entries.push_back({QString::number((v + 1) * 10000 - e * 7),
+                                    QString("%1/%2/26").arg(v + 1).arg(e % 28 + 1),
                                     QString("Player %1 of %2 v%3").arg(e).arg(h).arg(v)});
         halls.push_back(hall);
     }
@@ -46,10 +66,134 @@ OccasionRegister RegisterVersion(int v)
     for (int a = 0; a < 100; ++a)
         reg.anniversaries.push_back({2 * a + 2, 2 * a + 1, QDate(1960 + a % 60, a % 12 + 1, 10 + v)});
     for (int o = 0; o < 200; ++o)
-        reg.occasions.push_back({QDate(2000 + o % 30, o % 12 + 1, o % 28 + 1), o % 3 == 0, QString("Occasion %1 v%2").arg(o).arg(v)});
+        reg.occasions.push_back(
+            {QDate(2000 + o % 30, o % 12 + 1, o % 28 + 1), o % 3 == 0, QString("Occasion %1 v%2").arg(o).arg(v)});
     return reg;
 }
+
+std::vector<DrawingRecord> DrawingsVersion(int v)
+{
+    std::vector<DrawingRecord> records;
+    for (int d = 0; d < 300; ++d)
+        records.push_back({QString("Drawing %1 v%2").arg(d).arg(v), QString("RRDDLLUU%1").arg(d).repeated(20 + v),
+                           DrawingDate::Parse("2026-12-13"), DrawingDate::Parse(v ? "2026-12-14" : "2026-12-13")});
+    return records;
+}
+
+QStringList FoldersVersion(int v)
+{
+    QStringList folders;
+    for (int f = 0; f < 2000; ++f)
+        folders << QString("/home/someone/Pictures/Holiday %1/version %2").arg(f).arg(v);
+    return folders;
+}
+
+std::vector<Slide> SlidesVersion(int v)
+{
+    std::vector<Slide> slides;
+    for (int n = 0; n < MaxSlides; ++n)
+        slides.push_back({QString("/home/someone/Pictures/picture%1.jpg").arg(n),
+                          QString("Slide %1 of version %2\nwith a second line").arg(n).arg(v).repeated(3)});
+    return slides;
+}
+
+DepthMap MapVersion(int v)
+{
+    DepthMap map;
+    for (int i = 0; i < MapWidth; ++i)
+        for (int j = 0; j < MapHeight; ++j)
+            map.Set(i, j, (i + j + v) % 16);
+    return map;
+}
+
+QString SettingVersion(int v) { return QString("version %1 ").arg(v).repeated(8000); }
+QString LevelVersion(int v) { return v ? "/+\"\"\"" : "/+!!!"; }
+
+QByteArray MazesVersion(int v)
+{
+    QByteArray bytes;
+    for (int m = 0; m < 3000; ++m)
+        bytes += QString("Maze %1 of version %2\r\n").arg(m).arg(v).toLatin1();
+    return bytes;
+}
+
+// A slide show is saved by the show itself, to the file named by its title:
+// each version is opened once from a folder of its own outside the data
+// folder, so that saving it writes "Kill.rss" in the data folder.
+bool SaveShowVersion(int v)
+{
+    static QTemporaryDir seeds;
+    static std::map<int, SlideShow> shows;
+    if (!shows.count(v)) {
+        const QString folder = seeds.filePath(QString::number(v));
+        QDir().mkpath(folder);
+        if (!WriteFileAtomically(folder + "/Kill.rss", WriteShowFile(Version<SlidesVersion>(v))) ||
+            !shows[v].OpenFile(folder + "/Kill.rss"))
+            return false;
+    }
+    return shows[v].Save();
+}
+
+// One row for each kind of user file: where it lives, its temporary file,
+// the bytes of each version, and the program's own writer saving a version.
+struct Writer {
+    UserFile kind;
+    QString file;
+    QString temporary;
+    std::function<QByteArray(int)> bytes;
+    std::function<bool(int)> save;
+};
+
+const std::vector<Writer> &Writers()
+{
+    static const std::vector<Writer> writers = {
+        {UserFile::Settings, "Quillory.ini", "NewIni.ini",
+         [](int v) { return JoinTextLines(LinesWithSetting({}, "Kill", Version<SettingVersion>(v))); },
+         [](int v) {
+             WriteSetting("Kill", Version<SettingVersion>(v));
+             return true;
+         }},
+        {UserFile::HallsOfFame, FameFileName, QString(FameFileName) + ".tmp",
+         [](int v) { return FormatFameFile(Version<HallsVersion>(v)); },
+         [](int v) { return SaveHallsOfFame(Version<HallsVersion>(v)); }},
+        {UserFile::Register, "occasion.txt", "occasion.txt.tmp",
+         [](int v) { return SerializeOccasions(Version<RegisterVersion>(v)); },
+         [](int v) { return SaveOccasions(Version<RegisterVersion>(v)); }},
+        {UserFile::CustomLevels, vud::CustomFileName, vud::TemporaryFileName,
+         [](int v) {
+             return JoinTextLines(vud::LinesWithLevel({}, vud::LevelKey(vud::CustomSet, 1), LevelVersion(v)));
+         },
+         [](int v) { return vud::SaveLevelText(vud::CustomSet, 1, LevelVersion(v)); }},
+        {UserFile::RobotMazes, RobotMazeFileName, "RMTemp.txt", [](int v) { return Version<MazesVersion>(v); },
+         [](int v) { return SaveRobotMazeFile(Version<MazesVersion>(v)); }},
+        {UserFile::Drawings, DrawingsFileName, QString(DrawingsFileName) + ".tmp",
+         [](int v) { return DrawingsFileBytes(Version<DrawingsVersion>(v)); },
+         [](int v) { return SaveDrawingsFile(Version<DrawingsVersion>(v)); }},
+        {UserFile::SlideFolders, SlideFoldersFile, QString(SlideFoldersFile) + ".tmp",
+         [](int v) { return (Version<FoldersVersion>(v).join("\r\n") + "\r\n").toUtf8(); },
+         [](int v) { return SaveFolderList(Version<FoldersVersion>(v)); }},
+        {UserFile::SlideShow, "Kill.rss", "Kill.rss.tmp",
+         [](int v) { return WriteShowFile(Version<SlidesVersion>(v)); }, SaveShowVersion},
+        {UserFile::StereogramMap, "Kill.rsg", "Kill.rsg.tmp",
+         [](int v) { return WriteMapFile(Version<MapVersion>(v)); },
+         [](int v) { return SaveMapFile("Kill.rsg", Version<MapVersion>(v)); }},
+    };
+    return writers;
+}
 } // namespace
+
+// Every kind of user file has exactly one row in the table, so a new kind
+// cannot be left out of the kill test.
+TEST(SavesSurviveAKill, EveryKindOfUserFileHasAWriterInTheTable)
+{
+    std::map<int, int> rows;
+    for (const Writer &w : Writers())
+        ++rows[static_cast<int>(w.kind)];
+    for (int kind = 0; kind < static_cast<int>(UserFile::Count); ++kind)
+        EXPECT_EQ(rows[kind], 1) << "user file kind " << kind;
+    for (const Writer &w : Writers())
+        EXPECT_NE(w.bytes(0), w.bytes(1)) << w.file.toStdString();
+}
 
 // The child's side: run only when the variable names a folder.
 TEST(SaveLoop, DISABLED_SavesForever)
@@ -58,12 +202,11 @@ TEST(SaveLoop, DISABLED_SavesForever)
     if (folder.isEmpty())
         GTEST_SKIP() << "run by the kill test only";
     SetProgramFolders({folder, folder});
-    const std::vector<FameHall> halls[2] = {HallsVersion(0), HallsVersion(1)};
-    const OccasionRegister registers[2] = {RegisterVersion(0), RegisterVersion(1)};
+    ScopedDialogResponder noMessages(AnswerEverything());
     bool announced = false;
     for (long i = 0;; ++i) {
-        ASSERT_TRUE(SaveHallsOfFame(halls[i % 2]));
-        ASSERT_TRUE(SaveOccasions(registers[i % 2]));
+        for (const Writer &w : Writers())
+            ASSERT_TRUE(w.save(i % 2)) << w.file.toStdString();
         if (!announced) {
             std::printf("saving\n");
             std::fflush(stdout);
@@ -75,12 +218,17 @@ TEST(SaveLoop, DISABLED_SavesForever)
 TEST(SavesSurviveAKill, EachFileIsTheOldOrTheNewNeverAMixture)
 {
     QTemporaryDir folder;
-    const QByteArray fame[2] = {FormatFameFile(HallsVersion(0)), FormatFameFile(HallsVersion(1))};
-    const QByteArray occasions[2] = {SerializeOccasions(RegisterVersion(0)), SerializeOccasions(RegisterVersion(1))};
-    ASSERT_NE(fame[0], fame[1]);
+    const std::vector<Writer> &writers = Writers();
+    std::vector<QByteArray> versions[2];
+    for (const Writer &w : writers)
+        for (int v = 0; v < 2; ++v)
+            versions[v].push_back(w.bytes(v));
     std::mt19937 random(20261213u);
     const int kills = 40;
-    int strayTemporaries = 0;
+    // Per writer: the kills that caught it between writing its temporary
+    // file and renaming it (a temporary file written since the last kill).
+    std::vector<int> caughtSaving(writers.size(), 0);
+    std::vector<QDateTime> temporaryTimes(writers.size());
     for (int k = 0; k < kills; ++k) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -95,24 +243,29 @@ TEST(SavesSurviveAKill, EachFileIsTheOldOrTheNewNeverAMixture)
         if (k > 0) {
             while (!child.readAllStandardOutput().contains("saving"))
                 ASSERT_TRUE(child.waitForReadyRead(60000)) << "the child never started saving";
-            QThread::usleep(std::uniform_int_distribution<int>(0, 40000)(random));
+            QThread::usleep(std::uniform_int_distribution<int>(0, 100000)(random));
         }
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         ASSERT_TRUE(child.waitForFinished(20000));
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 
-        const QString famePath = folder.filePath(FameFileName);
-        const QString occasionPath = folder.filePath("occasion.txt");
-        if (k > 0) {
-            const auto f = ReadWholeFile(famePath);
-            const auto o = ReadWholeFile(occasionPath);
-            ASSERT_TRUE(f && o) << "kill " << k << ": a real file is missing";
-            EXPECT_TRUE(*f == fame[0] || *f == fame[1]) << "kill " << k << ": halls of fame " << f->size() << " bytes";
-            EXPECT_TRUE(*o == occasions[0] || *o == occasions[1]) << "kill " << k << ": register " << o->size() << " bytes";
+        for (size_t w = 0; w < writers.size(); ++w) {
+            const QFileInfo temporary(folder.filePath(writers[w].temporary));
+            if (temporary.exists() && temporary.lastModified() != temporaryTimes[w]) {
+                ++caughtSaving[w];
+                temporaryTimes[w] = temporary.lastModified();
+            }
+            if (k == 0)
+                continue;
+            const auto bytes = ReadWholeFile(folder.filePath(writers[w].file));
+            ASSERT_TRUE(bytes) << "kill " << k << ": " << writers[w].file.toStdString() << " is missing";
+            EXPECT_TRUE(*bytes == versions[0][w] || *bytes == versions[1][w])
+                << "kill " << k << ": " << writers[w].file.toStdString() << " is " << bytes->size() << " bytes";
         }
-        strayTemporaries += QDir(folder.path()).entryList({"*.tmp"}, QDir::Files).size();
     }
-    std::printf("%d kills, %d of them left a temporary file behind\n", kills, strayTemporaries);
+    std::printf("%d kills; the kills that caught each writer saving:\n", kills);
+    for (size_t w = 0; w < writers.size(); ++w)
+        std::printf("  %-20s %d\n", qPrintable(writers[w].file), caughtSaving[w]);
 
     // The next start reads the real files, whatever temporary files lie
     // beside them, and its first save goes through.
@@ -126,6 +279,8 @@ TEST(SavesSurviveAKill, EachFileIsTheOldOrTheNewNeverAMixture)
     const OccasionRegister reg = ReadOccasions(&report);
     EXPECT_EQ(reg.people.size(), 400u);
     EXPECT_TRUE(reg.damagedLines.isEmpty());
-    EXPECT_TRUE(SaveHallsOfFame(HallsVersion(0)));
-    EXPECT_EQ(ReadWholeFile(folder.filePath(FameFileName)).value_or(QByteArray()), fame[0]);
+    for (const Writer &w : writers) {
+        ASSERT_TRUE(w.save(0)) << w.file.toStdString();
+        EXPECT_EQ(ReadWholeFile(folder.filePath(w.file)).value_or(QByteArray()), w.bytes(0)) << w.file.toStdString();
+    }
 }
