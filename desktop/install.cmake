@@ -20,6 +20,14 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION share/quillory)
 install(FILES ${QUILLORY_DESKTOP_OUT}/${QUILLORY_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${QUILLORY_DESKTOP_OUT}/${QUILLORY_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${QUILLORY_DESKTOP_OUT}/quillory.6 DESTINATION share/man/man6)
+# A few pictures of the program, for software centres and curious users.
+install(FILES
+  ${CMAKE_SOURCE_DIR}/docs/screenshots/menu.png
+  ${CMAKE_SOURCE_DIR}/docs/screenshots/othello.png
+  ${CMAKE_SOURCE_DIR}/docs/screenshots/mandelbrot.png
+  ${CMAKE_SOURCE_DIR}/docs/screenshots/tetris.png
+  ${CMAKE_SOURCE_DIR}/docs/screenshots/occasions-greeting.png
+  DESTINATION share/doc/quillory/screenshots)
 # The icons come from contentgen/icons.sh (committed); they are renamed to
 # the application id here, so the id stays in one place.
 foreach(size IN ITEMS 16 32 48 64 128 256)
@@ -43,7 +51,6 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quillory gathers about sixty small activit
  anniversaries with the day's celebrations, and a few tools.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUILLORY_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # The libraries come from dpkg-shlibdeps; the window system plugin, the fonts

@@ -22,6 +22,7 @@ expected=$tmp/expected
   echo usr/share/man/man6/quillory.6
   for size in 16 32 48 64 128 256; do echo "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
   echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
+  for shot in menu othello mandelbrot tetris occasions-greeting; do echo "usr/share/doc/quillory/screenshots/$shot.png"; done
 } | LC_ALL=C sort > "$expected"
 # The name is everything after the fifth field: content file names may hold spaces.
 dpkg-deb --contents "$deb" | grep -v '^d' | sed -E 's/^([^ ]+ +){5}//; s|^\./||' | LC_ALL=C sort > "$tmp/actual"

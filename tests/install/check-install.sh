@@ -23,6 +23,7 @@ expected=$tmp/expected
   echo share/man/man6/quillory.6
   for size in 16 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
   echo "share/icons/hicolor/scalable/apps/$id.svg"
+  for shot in menu othello mandelbrot tetris occasions-greeting; do echo "share/doc/quillory/screenshots/$shot.png"; done
 } | LC_ALL=C sort > "$expected"
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) > "$tmp/actual"
 diff -u "$expected" "$tmp/actual" || fail "installed files differ from the expected list"
@@ -31,6 +32,7 @@ desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop 
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "AppStream metainfo"
 grep -q "^Icon=$id\$" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
 grep -q "^Exec=quillory\$" "$prefix/share/applications/$id.desktop" || fail "the desktop entry starts another program"
+! grep -qE 'https?://' "$prefix/share/metainfo/$id.metainfo.xml" || fail "the AppStream file names a web address"
 grep -q '^\.TH QUILLORY 6 ' "$prefix/share/man/man6/quillory.6" || fail "man page heading"
 
 # The installed program, with no display: its folders, and no folder made
