@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 
 using namespace vud;
@@ -292,6 +293,55 @@ QString Compress(const QString &moves)
     return out;
 }
 
+// The eight squares around a square, row by row.
+std::vector<Square> RingAround(Square centre)
+{
+    std::vector<Square> ring;
+    for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc)
+            if (dc || dr)
+                ring.push_back({centre.column + dc, centre.row + dr});
+    return ring;
+}
+
+// Fills a ring with Sand as a Factory makes it: whenever `take` names a
+// loose Sand worth taking, carries it to the next square of the ring and
+// walks back to `rest`; otherwise waits a tick. False when the ring is not
+// full within `maxSteps` steps.
+bool FillRingWithSand(Planner &p, const std::vector<Square> &ring, Square rest, int maxSteps,
+                      const std::function<std::optional<Square>(Planner &)> &take)
+{
+    std::size_t filled = 0;
+    for (int t = 0; t < maxSteps && filled < ring.size() && p.Alive(); ++t) {
+        if (const std::optional<Square> sand = take(p)) {
+            if (!p.Carry(*sand, ring[filled]))
+                return false;
+            ++filled;
+            if (!p.WalkTo(rest))
+                return false;
+            continue;
+        }
+        p.Tick();
+    }
+    return filled == ring.size();
+}
+
+// Drops a Transformer beside a block (on a square none of whose other
+// neighbours holds a shunned code), steps aside and waits two cycles for
+// the change. False when there is no such square or the carry fails, and,
+// when `mustStepAside`, when Vud finds no square to step onto.
+bool TransformBeside(Planner &p, Square block, Square transformer, const std::vector<int> &shunned,
+                     bool mustStepAside = false)
+{
+    Square drop;
+    if (!p.DropBeside(block, drop, shunned) || !p.Carry(transformer, drop))
+        return false;
+    if (!p.StepAside({}) && mustStepAside)
+        return false;
+    p.Tick(6);
+    return true;
+}
+
 // A Treasure or an Eight reachable over safe squares from Vud's start.
 bool WalkIn(const QString &text)
 {
@@ -433,16 +483,11 @@ std::vector<Tutorial> Tutorials()
     auto factoryRing = [](Planner &p, Square factory, Square enzyme, Square second) {
         // Copies appear around the Factory; every copy but one is carried
         // into the ring around the Enzyme.
-        std::vector<Square> ring;
-        for (int dr = -1; dr <= 1; ++dr)
-            for (int dc = -1; dc <= 1; ++dc)
-                if (dc || dr)
-                    ring.push_back({enzyme.column + dc, enzyme.row + dr});
+        const std::vector<Square> ring = RingAround(enzyme);
         QSet<int> ringSet;
         for (const Square &s : ring)
             ringSet.insert(s.row * Columns + s.column);
-        std::size_t filled = 0;
-        for (int t = 0; t < 3000 && filled < ring.size() && p.Alive(); ++t) {
+        const auto spareSand = [factory, ringSet](Planner &p) -> std::optional<Square> {
             int loose = 0;
             Square spare{-1, -1};
             for (const BlockEntry &e : p.game().BlockLists(Sand))
@@ -452,17 +497,9 @@ std::vector<Tutorial> Tutorials()
                         spare.column < 0)
                         spare = e.square;
                 }
-            if (loose >= 2) {
-                if (!p.Carry(spare, ring[filled]))
-                    return false;
-                ++filled;
-                if (!p.WalkTo({factory.column, factory.row + 3}))
-                    return false;
-                continue;
-            }
-            p.Tick();
-        }
-        if (filled < ring.size())
+            return loose >= 2 ? std::optional(spare) : std::nullopt;
+        };
+        if (!FillRingWithSand(p, ring, {factory.column, factory.row + 3}, 3000, spareSand))
             return false;
         p.Tick(3);
         Square drop;
@@ -499,35 +536,26 @@ std::vector<Tutorial> Tutorials()
                          if (enzymeAt.column < 0 || !p.Carry(enzymeAt, spots[i]))
                              return false;
                      }
-                     for (int i = 0; i < 4; ++i) {
-                         std::vector<Square> ring;
-                         for (int dr = -1; dr <= 1; ++dr)
-                             for (int dc = -1; dc <= 1; ++dc)
-                                 if (dc || dr)
-                                     ring.push_back({spots[i].column + dc, spots[i].row + dr});
-                         std::size_t filled = 0;
-                         for (int t = 0; t < 4000 && filled < ring.size() && p.Alive(); ++t) {
-                             std::vector<Square> loose;
-                             for (const BlockEntry &e : p.game().BlockLists(Sand))
-                                 if (e.square.row < A(0, 12).row)
-                                     loose.push_back(e.square);
-                             if (loose.size() >= 2) {
-                                 Square take = loose[0];
-                                 for (const Square &s : loose)
-                                     if (!(s == A(4, 2)))
-                                         take = s;
-                                 if (!p.Carry(take, ring[filled]))
-                                     return false;
-                                 ++filled;
-                                 if (!p.WalkTo(A(8, 6)))
-                                     return false;
-                                 continue;
-                             }
-                             p.Tick();
-                         }
-                         if (filled < ring.size())
+                     // Sand above row 12 is loose; the last one that is not
+                     // at the Factory is taken.
+                     const int topRow = A(0, 12).row;
+                     const Square kept = A(4, 2);
+                     const auto looseSand = [topRow, kept](Planner &p) -> std::optional<Square> {
+                         std::vector<Square> loose;
+                         for (const BlockEntry &e : p.game().BlockLists(Sand))
+                             if (e.square.row < topRow)
+                                 loose.push_back(e.square);
+                         if (loose.size() < 2)
+                             return std::nullopt;
+                         Square take = loose[0];
+                         for (const Square &s : loose)
+                             if (!(s == kept))
+                                 take = s;
+                         return take;
+                     };
+                     for (int i = 0; i < 4; ++i)
+                         if (!FillRingWithSand(p, RingAround(spots[i]), A(8, 6), 4000, looseSand))
                              return false;
-                     }
                      p.Tick(3);
                      return p.Merge(One) && p.Merge(Two) && p.Merge(Four) && p.GrabTreasure();
                  }});
@@ -587,14 +615,9 @@ std::vector<Tutorial> Tutorials()
     t.push_back({{"", "", "              H", "", "  1    m      $    3", "    5", "      V       H    m   7", "", "",
                   "      x"},
                  [A](Planner &p) {
-                     Square drop;
-                     if (!p.DropBeside(A(2, 4), drop, {One, Three, Five, Six, Seven, Sponge, Enzyme, Splitter, Factory}) ||
-                         !p.Carry(A(7, 4), drop))
-                         return false;
-                     if (!p.StepAside({}))
-                         return false;
-                     p.Tick(6);
-                     if (p.game().BlockLists(Sponge).empty())
+                     if (!TransformBeside(p, A(2, 4), A(7, 4),
+                                          {One, Three, Five, Six, Seven, Sponge, Enzyme, Splitter, Factory}, true) ||
+                         p.game().BlockLists(Sponge).empty())
                          return false;
                      return p.Carry(p.game().BlockLists(Sponge)[0].square, A(15, 4)) && p.GrabTreasure();
                  }});
@@ -702,6 +725,11 @@ bool PlacePiece(Composer &m, int code, Square &where, int gate)
     return true;
 }
 
+// What no square beside a dropped Transformer may hold in a regular level:
+// the blocks it would change as well.
+const std::vector<int> TransformerShunned = {One,    Three,    Five,    Six,     Seven,          Sponge,
+                                             Enzyme, Splitter, Factory, Tractor, ConfusedTractor};
+
 enum Motif { MergeNumbers, EnzymeSum, SpongePull, TractorPush, SplitterSeven, FactorySand, TransformerSponge,
              TransformerTractor, FactorySeven, TractorSponge, MotifCount };
 
@@ -779,14 +807,7 @@ bool Compose(Composer &m, int motif, int gates, int hazards)
             if (!PlacePiece(m, One, s, gateFor(0)) || !PlacePiece(m, Transformer, tr, gateFor(1)))
                 return false;
             m.steps.push_back([s, tr](Planner &p) {
-                Square drop;
-                if (!p.DropBeside(s, drop, {One, Three, Five, Six, Seven, Sponge, Enzyme, Splitter, Factory, Tractor,
-                                            ConfusedTractor}) ||
-                    !p.Carry(tr, drop))
-                    return false;
-                p.StepAside({});
-                p.Tick(6);
-                return p.game().At(s) == Sponge;
+                return TransformBeside(p, s, tr, TransformerShunned) && p.game().At(s) == Sponge;
             });
         }
         const int side = dice.Chance(50) ? 1 : -1;
@@ -812,14 +833,7 @@ bool Compose(Composer &m, int motif, int gates, int hazards)
             if (!PlacePiece(m, Six, tractor, 0) || !PlacePiece(m, Transformer, tr, gateFor(0)))
                 return false;
             m.steps.push_back([tractor, tr](Planner &p) {
-                Square drop;
-                if (!p.DropBeside(tractor, drop, {One, Three, Five, Six, Seven, Sponge, Enzyme, Splitter, Factory,
-                                                  Tractor, ConfusedTractor}) ||
-                    !p.Carry(tr, drop))
-                    return false;
-                p.StepAside({});
-                p.Tick(6);
-                return p.game().At(tractor) == Tractor;
+                return TransformBeside(p, tractor, tr, TransformerShunned) && p.game().At(tractor) == Tractor;
             });
         }
         m.steps.push_back([tractor, t, side](Planner &p) {
