@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cmath>
 #include <cstdlib>
@@ -94,9 +95,14 @@ MapReadResult ReadMapFile(const QByteArray &bytes)
     return result;
 }
 
-QString DamagedMapMessage(const QString &name)
+QString DamagedMapMessage(const QString &name, const MapReadResult &read)
 {
-    return QString("The stereogram picture %1 is damaged and was not opened.").arg(name);
+    const QString fault =
+        read.badLine > 0
+            ? QString("line %1 is not a letter from A to K followed by a number").arg(read.badLine)
+            : QString("the picture has %1 cells, %2 expected").arg(QLocale(QLocale::English).toString(read.cells),
+                                                                   QLocale(QLocale::English).toString(MapCells));
+    return QString("The stereogram picture %1 is damaged and was not opened: %2.").arg(name, fault);
 }
 
 namespace {
@@ -314,7 +320,7 @@ bool StereogramDocument::OpenFile(const QString &path, const QString &name)
     }
     MapReadResult read = ReadMapFile(*bytes);
     if (!read.ok()) {
-        ShowMessage(DamagedMapMessage(name));
+        ShowMessage(DamagedMapMessage(name, read));
         return false;
     }
     map_ = std::move(*read.map);

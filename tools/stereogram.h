@@ -66,8 +66,9 @@ struct MapReadResult {
 // of at least 1; lines shorter than two characters are skipped; the runs must
 // cover exactly 432,000 cells.
 MapReadResult ReadMapFile(const QByteArray &bytes);
-// "The stereogram picture N is damaged and was not opened."
-QString DamagedMapMessage(const QString &name);
+// "The stereogram picture N is damaged and was not opened: " and the fault
+// (the first bad line, or the cells the runs cover against those expected).
+QString DamagedMapMessage(const QString &name, const MapReadResult &read);
 
 // Called for every cell a tool changes, with the cell's new code, so the
 // window can paint its pixel.

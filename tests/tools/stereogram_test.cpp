@@ -92,7 +92,13 @@ TEST(StereogramFile, DamagedFilesNameTheirFault)
         if (c.badLine == 0)
             EXPECT_EQ(read.cells, c.cells) << c.text;
     }
-    EXPECT_EQ(DamagedMapMessage("Hills"), "The stereogram picture Hills is damaged and was not opened.");
+    // The message names the fault: the first bad line, or the cells counted.
+    EXPECT_EQ(DamagedMapMessage("Hills", ReadMapFile(" 720 \r\n 600 \r\nA410\r\n")),
+              "The stereogram picture Hills is damaged and was not opened: the picture has 410 cells, 432,000 "
+              "expected.");
+    EXPECT_EQ(DamagedMapMessage("Hills", ReadMapFile(" 720 \r\n 600 \r\nA5\r\nZ3\r\n")),
+              "The stereogram picture Hills is damaged and was not opened: line 4 is not a letter from A to K "
+              "followed by a number.");
 }
 
 TEST(StereogramPaint, BrushShapesAndSpray)
@@ -325,5 +331,6 @@ TEST(StereogramDocumentQuestions, SaveCancelDamagedOpenAndTheNextDefault)
     ScopedDialogResponder damaged(AnswerEverything(idOK));
     EXPECT_FALSE(doc.OpenFile(folder.File("Broken.rsg"), "Broken"));
     EXPECT_TRUE(doc.Map() == before);
-    EXPECT_EQ(damaged.Seen().back().text, "The stereogram picture Broken is damaged and was not opened.");
+    EXPECT_EQ(damaged.Seen().back().text,
+              "The stereogram picture Broken is damaged and was not opened: the picture has 5 cells, 432,000 expected.");
 }
