@@ -83,11 +83,19 @@ def screenshot(path):
 
 
 class Program:
-    """One run of the program from a copy of the build's bin folder."""
+    """One run of the program from a copy of the build's bin folder, or, with
+    the bin folder INSTALLED, the program installed on the system (its files
+    in the user's own data folder)."""
+
+    INSTALLED = "installed"
 
     def __init__(self, bin_folder, work_folder, today="2026-03-03"):
+        self.installed = bin_folder == Program.INSTALLED
         self.folder = os.path.join(work_folder, "bin")
-        if not os.path.exists(self.folder):
+        if self.installed:
+            self.executable = shutil.which("quillory")
+            os.makedirs(self.folder, exist_ok=True)
+        elif not os.path.exists(self.folder):
             os.makedirs(self.folder)
             for name in os.listdir(bin_folder):
                 source = os.path.join(bin_folder, name)
@@ -98,6 +106,8 @@ class Program:
                     shutil.copytree(source, os.path.join(self.folder, name))
                 else:
                     shutil.copy2(source, self.folder)
+        if not self.installed:
+            self.executable = os.path.join(self.folder, "quillory")
         self.probe_folder = tempfile.mkdtemp(prefix="probe-", dir=work_folder)
         self.log_path = os.path.join(work_folder, "program.log")
         self.today = today
@@ -107,9 +117,18 @@ class Program:
         env = dict(os.environ, QUILLORY_PROBE=self.probe_folder, QUILLORY_TODAY=self.today)
         env.pop("QT_QPA_PLATFORM", None)
         self.log = open(self.log_path, "a")
-        self.process = subprocess.Popen([os.path.join(self.folder, "quillory")], cwd=self.folder,
+        self.process = subprocess.Popen([self.executable], cwd=self.folder,
                                         env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.wait_for(lambda s: s["activeWindow"] == "frmMenu", "the menu to be active", timeout=30)
+
+    def data_folder(self):
+        """Where the program keeps the user's files, as it says itself."""
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        for line in subprocess.run([self.executable, "--help"], env=env, capture_output=True,
+                                   text=True, check=True).stdout.splitlines():
+            if line.startswith("Your files:"):
+                return line.split(":", 1)[1].strip()
+        raise JourneyFailure("the program did not say where the user's files are")
 
     def stop(self):
         if self.process and self.process.poll() is None:

@@ -466,6 +466,44 @@ def message_box_keys(program):
     wm_agrees_active(window(state, "frmSlideShow"))
 
 
+@journey
+def hanoi_score(program):
+    """Solving a puzzle puts the player's name in its hall of fame, and the
+    scores are saved in the user's data folder."""
+    fame = os.path.join(program.data_folder(), "4GP29T7.dat")
+    before = os.path.getsize(fame) if os.path.exists(fame) else 0
+    win = open_activity(program, "Puzzles", "Towers of Hanoi", "frmHanoi")
+    # Two disks, the fewest that earn a place in a hall of fame.
+    combo = controls(win, "QComboBox")
+    check(combo, "the puzzle shows no list of disk numbers")
+    click(*centre_of(combo[0]["screen"]))
+    time.sleep(0.5)
+    key("Down", "Return")
+    time.sleep(1)
+    pegs = sorted(controls(window(program.state(), "frmHanoi"), "HanoiPegArea"), key=lambda c: c["screen"][0])
+    check(len(pegs) == 3, f"the puzzle shows {len(pegs)} pegs")
+    for start, end in ((0, 1), (0, 2), (1, 2)):
+        click(*centre_of(pegs[start]["screen"]))
+        time.sleep(0.3)
+        click(*centre_of(pegs[end]["screen"]))
+        time.sleep(2)  # the disk glides down
+    program.wait_for(lambda s: s["activeWindow"] == "frmMessageBox", "the praise for a solved puzzle", timeout=20)
+    key("Return")
+    program.wait_for(lambda s: s["activeWindow"] == "frmInput", "the hall of fame's name prompt")
+    type_text("Kim")
+    key("Return")
+    program.wait_for(lambda s: s["activeWindow"] == "frmHallOfFame", "the hall of fame")
+    check(os.path.exists(fame) and os.path.getsize(fame) > before,
+          f"the score was not saved in {fame}")
+    key("Escape")
+    # "Try it with three disks?": no.
+    program.wait_for(lambda s: s["activeWindow"] == "frmMessageBox", "the question of more disks")
+    key("n")
+    program.wait_for(lambda s: s["activeWindow"] == "frmHanoi", "the puzzle after the questions")
+    close_activity(program)
+    menu_active_again(program)
+
+
 def main():
     bin_folder, out_folder = sys.argv[1], sys.argv[2]
     wanted = sys.argv[3:] or list(JOURNEYS)
