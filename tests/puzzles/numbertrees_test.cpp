@@ -161,6 +161,8 @@ TEST(NumberTrees, SolverRatingAndHint)
         {"338824", "8 " + Divide + " (3 " + Minus + " (8 " + Divide + " 3))", 6, "Start with 8 " + Divide + " 3."},
         {"117724", "", -1, ""},
         {"123410", "((1 + 2) + 3) + 4", 1, "Start with 1 + 2."},
+        {"15122i", "(1 " + Minus + " 5) ^ (1 " + Divide + " 2)", 7, "Start with 1 " + Minus + " 5."}, // an imaginary goal
+        {"3829\uFFFDs27", "", -1, ""}, // a goal no root can show (found by the fuzzer: it searched every tree)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(SimplestSolution(c.line), c.solution) << c.line;
