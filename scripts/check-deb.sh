@@ -44,7 +44,6 @@ deb=$(./scripts/package.sh | tail -n 1)
 echo "$deb ($(du -h "$deb" | cut -f1))"
 
 root=$(mktemp -d /tmp/quillory-bare.XXXXXX)
-chmod 755 "$root" # the new system's / is open to its users, as on any machine
 unmount_all() {
     for m in dev/pts dev sys proc; do
         mountpoint -q "$root/$m" && umount -l "$root/$m"
@@ -53,6 +52,7 @@ unmount_all() {
 }
 trap unmount_all EXIT
 tar -C "$root" -xzf "$cache"
+chmod 755 "$root" # the new system's / is open to its users, as on any machine
 mount -t proc proc "$root/proc"
 mount -t sysfs sys "$root/sys"
 mount --bind /dev "$root/dev"
@@ -141,7 +141,7 @@ chmod 755 "$root/tmp/first-start.sh"
 check "quillory -o under xvfb-run on 2026-12-13 shows a window and ends on Esc" \
     as_user xvfb-run -a /tmp/first-start.sh
 check "the first start made ~/.local/share/quillory" as_user test -d /home/kim/.local/share/quillory
-ls -A "$root/home/kim/.local/share/quillory" 2>/dev/null | sed 's/^/      /' || true
+in_root ls -A /home/kim/.local/share/quillory 2>/dev/null | sed 's/^/      /' || true
 
 # A score: the hall of fame journey solves Towers of Hanoi with two disks,
 # types the name in the hall of fame and finds the scores file grown in the
@@ -164,7 +164,7 @@ EOF
 chmod 755 "$root/tmp/journey.sh"
 check "a Towers of Hanoi score lands in ~/.local/share/quillory (hall of fame journey)" \
     as_user /tmp/journey.sh
-ls -l "$root/home/kim/.local/share/quillory/" 2>/dev/null | sed 's/^/      /' || true
+in_root ls -l /home/kim/.local/share/quillory/ 2>/dev/null | sed 's/^/      /' || true
 
 echo "== removing the package"
 in_root apt-get remove -y -q quillory >/dev/null 2>&1
