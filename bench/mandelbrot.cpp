@@ -99,6 +99,31 @@ void BM_FullPassVector(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FullPassVector)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The 160,000 points of the boundary view at depth 1000 at once, through
+// each lane path this processor has (0 plain, 1 AVX2, 2 AVX-512), spread
+// over the cores.
+void BM_LanePath(benchmark::State &state)
+{
+    const std::vector<LanePath> paths = AvailableLanePaths();
+    if (state.range(0) >= static_cast<long>(paths.size())) {
+        state.SkipWithError("this processor lacks the lanes");
+        return;
+    }
+    const LanePath path = paths[state.range(0)];
+    const MandelView view = BoundaryView();
+    std::vector<float> re(MandelbrotPixels), im(MandelbrotPixels);
+    std::vector<std::int32_t> counts(MandelbrotPixels);
+    for (int a = 0; a < MandelbrotSize; ++a)
+        for (int b = 0; b < MandelbrotSize; ++b)
+            PixelPoint(view, a, b, re[a * MandelbrotSize + b], im[a * MandelbrotSize + b]);
+    for (auto _ : state) {
+        EscapeCountsWith(path, re.data(), im.data(), 1000, counts.data(), MandelbrotPixels);
+        benchmark::DoNotOptimize(counts.data());
+    }
+    state.SetLabel(path == LanePath::Avx512 ? "AVX-512, 16 lanes" : path == LanePath::Avx2 ? "AVX2, 8 lanes" : "plain, 8 lanes");
+}
+BENCHMARK(BM_LanePath)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char **argv)

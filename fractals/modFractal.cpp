@@ -1,7 +1,9 @@
 #include "fractals/modFractal.h"
 
 #include "platform/tables.h"
+#include "platform/workers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -28,13 +30,15 @@ std::int32_t EscapeCount(float re, float im, std::int32_t depth)
 }
 
 namespace {
-constexpr int Lanes = 8;
-typedef float VFloat __attribute__((vector_size(Lanes * sizeof(float))));
-typedef std::int32_t VInt __attribute__((vector_size(Lanes * sizeof(std::int32_t))));
+typedef float VFloat8 __attribute__((vector_size(8 * sizeof(float))));
+typedef std::int32_t VInt8 __attribute__((vector_size(8 * sizeof(std::int32_t))));
+typedef float VFloat16 __attribute__((vector_size(16 * sizeof(float))));
+typedef std::int32_t VInt16 __attribute__((vector_size(16 * sizeof(std::int32_t))));
 
-inline bool AnySet(const VInt &v)
+template <class VInt>
+inline __attribute__((always_inline)) bool AnySet(const VInt &v)
 {
-    std::uint64_t words[Lanes / 2];
+    std::uint64_t words[sizeof(VInt) / sizeof(std::uint64_t)];
     std::memcpy(words, &v, sizeof words);
     std::uint64_t all = 0;
     for (std::uint64_t w : words)
@@ -42,13 +46,14 @@ inline bool AnySet(const VInt &v)
     return all != 0;
 }
 
-// Eight points at a time, each lane taking the next point as soon as its own
+// Lanes points at a time, each lane taking the next point as soon as its own
 // point is decided, so no lane idles while a neighbour runs to the depth.
 // Every lane makes exactly the steps of EscapeCount: test the depth, test the
-// circle, then one step of z^2 + c.
-__attribute__((target_clones("avx2", "default"))) void EscapeLanes(const float *re, const float *im,
-                                                                   std::int32_t depth, std::int32_t *counts,
-                                                                   int total)
+// circle, then one step of z^2 + c. Inlined into each path below, which
+// compiles it for its own instructions.
+template <class VFloat, class VInt, int Lanes>
+inline __attribute__((always_inline)) void EscapeLanes(const float *re, const float *im, std::int32_t depth,
+                                                       std::int32_t *counts, int total)
 {
     VFloat x = {}, y = {}, cr = {}, ci = {};
     VInt n = {};
@@ -99,12 +104,72 @@ __attribute__((target_clones("avx2", "default"))) void EscapeLanes(const float *
         n -= (n > 0); // live lanes count on (true is -1)
     }
 }
+
+// Eight lanes in the compiler's baseline instructions (two halves each).
+void EscapePlain(const float *re, const float *im, std::int32_t depth, std::int32_t *counts, int total)
+{
+    EscapeLanes<VFloat8, VInt8, 8>(re, im, depth, counts, total);
+}
+__attribute__((target("avx2"))) void EscapeAvx2(const float *re, const float *im, std::int32_t depth,
+                                                std::int32_t *counts, int total)
+{
+    EscapeLanes<VFloat8, VInt8, 8>(re, im, depth, counts, total);
+}
+__attribute__((target("avx512f"))) void EscapeAvx512(const float *re, const float *im, std::int32_t depth,
+                                                     std::int32_t *counts, int total)
+{
+    EscapeLanes<VFloat16, VInt16, 16>(re, im, depth, counts, total);
+}
+
+using EscapeFunction = void (*)(const float *, const float *, std::int32_t, std::int32_t *, int);
+
+EscapeFunction FunctionOf(LanePath path)
+{
+    switch (path) {
+    case LanePath::Avx512:
+        return EscapeAvx512;
+    case LanePath::Avx2:
+        return EscapeAvx2;
+    case LanePath::Plain:
+        break;
+    }
+    return EscapePlain;
+}
+
+// Points a part of the work takes at least, so that a part is worth a core.
+constexpr int MinPointsPerPart = 48;
 } // namespace
+
+std::vector<LanePath> AvailableLanePaths()
+{
+    std::vector<LanePath> paths{LanePath::Plain};
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        paths.push_back(LanePath::Avx2);
+    if (__builtin_cpu_supports("avx512f"))
+        paths.push_back(LanePath::Avx512);
+    return paths;
+}
+
+void EscapeCountsWith(LanePath path, const float *re, const float *im, std::int32_t depth, std::int32_t *counts, int n)
+{
+    if (n <= 0)
+        return;
+    const EscapeFunction escape = FunctionOf(path);
+    // The points are split into one run of neighbours per core; each run is
+    // counted on its own, so the counts are the same however it is split.
+    const int parts = std::clamp(n / MinPointsPerPart, 1, WorkerCount());
+    RunInParallel(parts, [&](int part) {
+        const int first = static_cast<int>(static_cast<long long>(n) * part / parts);
+        const int last = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);
+        escape(re + first, im + first, depth, counts + first, last - first);
+    });
+}
 
 void EscapeCounts(const float *re, const float *im, std::int32_t depth, std::int32_t *counts, int n)
 {
-    if (n > 0)
-        EscapeLanes(re, im, depth, counts, n);
+    static const LanePath best = AvailableLanePaths().back();
+    EscapeCountsWith(best, re, im, depth, counts, n);
 }
 
 std::uint32_t MandelbrotColor(std::int32_t count)

@@ -15,9 +15,19 @@ constexpr int PixelCacheSize = MandelbrotSize + 1;  // columns and rows 0 to 400
 // Iterations of z -> z^2 + c from z = c until |z| > 2, counted from 1; 0 when
 // the count reaches depth first (the point counts as inside the set).
 std::int32_t EscapeCount(float re, float im, std::int32_t depth);
-// The same for many points at once, in vector lanes; bit for bit the same
-// results as EscapeCount.
+// The same for many points at once, in vector lanes and spread over the
+// processor's cores; bit for bit the same results as EscapeCount. It takes
+// the widest lanes the processor has.
 void EscapeCounts(const float *re, const float *im, std::int32_t depth, std::int32_t *counts, int n);
+
+// The lanes EscapeCounts can use: eight in the compiler's baseline
+// instructions (on every machine), eight of AVX2, sixteen of AVX-512.
+enum class LanePath { Plain, Avx2, Avx512 };
+// Those this processor has, narrowest first.
+std::vector<LanePath> AvailableLanePaths();
+// EscapeCounts through the given lanes (one this processor has).
+void EscapeCountsWith(LanePath path, const float *re, const float *im, std::int32_t depth, std::int32_t *counts,
+                      int n);
 
 // Black for 0, otherwise entry (2 n) mod 255 of the rainbow palette.
 std::uint32_t MandelbrotColor(std::int32_t count);

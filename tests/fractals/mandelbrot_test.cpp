@@ -81,6 +81,32 @@ TEST(EscapeCount, VectorLanesMatchScalarOnAGrid)
         }
 }
 
+// Every lane path this processor has gives the scalar rule's count for every
+// pixel of the explorer's view on the boundary at depth 1000.
+TEST(EscapeCount, EveryLanePathMatchesScalarOverAWholeView)
+{
+    MandelView view;
+    ZoomToSquare(view, 125, 190, 15);
+    std::vector<float> re(MandelbrotPixels), im(MandelbrotPixels);
+    std::vector<std::int32_t> scalar(MandelbrotPixels);
+    for (int a = 0; a < MandelbrotSize; ++a)
+        for (int b = 0; b < MandelbrotSize; ++b) {
+            const int k = a * MandelbrotSize + b;
+            PixelPoint(view, a, b, re[k], im[k]);
+            scalar[k] = EscapeCount(re[k], im[k], 1000);
+        }
+    const std::vector<LanePath> paths = AvailableLanePaths();
+    ASSERT_EQ(paths.front(), LanePath::Plain);
+    for (const LanePath path : paths) {
+        std::vector<std::int32_t> counts(MandelbrotPixels, -1);
+        EscapeCountsWith(path, re.data(), im.data(), 1000, counts.data(), MandelbrotPixels);
+        int mismatches = 0;
+        for (int k = 0; k < MandelbrotPixels; ++k)
+            mismatches += counts[k] != scalar[k];
+        EXPECT_EQ(mismatches, 0) << "lane path " << static_cast<int>(path);
+    }
+}
+
 TEST(MandelbrotColor, PaletteRule)
 {
     EXPECT_EQ(MandelbrotColor(0), 0x000000u);
