@@ -37,4 +37,7 @@ if [ "${1:-}" = --vud-levels ]; then
     exit 0
 fi
 cmake --build build-asan -j"$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)" "$@"
+# The install and package tests run cmake --install and cpack on the build:
+# under the sanitizers they would only package a build nobody ships, so they
+# run in the plain build alone.
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^Install\.' "$@"
