@@ -256,25 +256,39 @@ void FilterMoves(const GamePosition &pos, int side, bool suicide, const PlainSin
     }
 }
 
+// Counts Suicide Chess pseudo-moves and the captures among them, as far as
+// a move list would keep them.
+struct SuicideCountSink {
+    const GamePosition &pos;
+    int all = 0, captures = 0;
+    void Add(int, int, int tc, int tr, int = 0)
+    {
+        if (all >= MaxMoves)
+            return;
+        ++all;
+        captures += pos.At(tc, tr) != 0;
+    }
+};
+
+// How many Suicide Chess moves the side has in a game that is not over: a
+// capture must be made when one can be, so the captures, else all.
+int CountSuicideMoves(const GamePosition &pos, int side)
+{
+    SuicideCountSink count{pos};
+    GeneratePseudo(pos, side, true, count);
+    return count.captures > 0 ? count.captures : count.all;
+}
+
 // How many moves GenerateMoves would list, without listing them.
 int CountChessMoves(const GamePosition &pos, int side, bool suicide)
 {
-    if (suicide && SuicideGameOver(pos) != 0)
-        return 0;
+    if (suicide)
+        return SuicideGameOver(pos) != 0 ? 0 : CountSuicideMoves(pos, side);
     PlainSink pseudo;
     GeneratePseudo(pos, side, suicide, pseudo);
     int count = 0;
     FilterMoves(pos, side, suicide, pseudo, [&count](const PlainMove &) { ++count; });
     return count;
-}
-
-bool HasPieces(const GamePosition &pos, int side)
-{
-    for (int r = 0; r <= 7; ++r)
-        for (int c = 0; c <= 7; ++c)
-            if (PieceSide(pos.At(c, r)) == side)
-                return true;
-    return false;
 }
 
 // Lone kings, or a king with one bishop or knight against a lone king.
@@ -337,6 +351,9 @@ public:
             total = -total;
         if (side == ChessBlack)
             total = -total;
+        // Mobility; a Suicide Chess game is known not to be over here.
+        if (suicide_)
+            return total + 8 * (CountSuicideMoves(pos, side) - CountSuicideMoves(pos, Opponent(side)));
         return total + 8 * (MoveCount(pos, side) - MoveCount(pos, Opponent(side)));
     }
     bool HasWon(const GamePosition &pos, int side) const override
@@ -386,26 +403,6 @@ private:
 };
 
 } // namespace
-
-int PieceSide(int piece)
-{
-    if (piece >= WhitePawn && piece <= WhiteKing)
-        return ChessWhite;
-    if (piece >= BlackPawn && piece <= BlackKing)
-        return ChessBlack;
-    return piece == -1 ? -1 : 0;
-}
-
-int PieceValue(int piece, bool suicide)
-{
-    static const int values[7] = {0, 1, 3, 3, 5, 9, 100};
-    const int side = PieceSide(piece);
-    if (side != ChessWhite && side != ChessBlack)
-        return 0;
-    const int kind = KindOf(piece);
-    const int value = kind == 6 && suicide ? 4 : values[kind];
-    return side == ChessWhite ? value : -value;
-}
 
 int CentreWeight(int piece)
 {
@@ -555,9 +552,17 @@ int ChessGameOver(const GamePosition &pos)
 
 int SuicideGameOver(const GamePosition &pos)
 {
-    if (!HasPieces(pos, ChessWhite))
+    // One look at the board for both sides.
+    bool white = false, black = false;
+    for (int r = 0; r <= 7 && !(white && black); ++r)
+        for (int c = 0; c <= 7; ++c) {
+            const int side = PieceSide(pos.At(c, r));
+            white = white || side == ChessWhite;
+            black = black || side == ChessBlack;
+        }
+    if (!white)
         return ChessWhite;
-    if (!HasPieces(pos, ChessBlack))
+    if (!black)
         return ChessBlack;
     return 0;
 }

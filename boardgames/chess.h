@@ -15,9 +15,25 @@ constexpr int BlackPawn = 21, BlackKnight = 22, BlackBishop = 23, BlackRook = 24
 constexpr int ChessQuietLimit = 100;
 
 // 3 for a White piece, 10 for a Black one, -1 off the board, 0 otherwise.
-int PieceSide(int piece);
+inline int PieceSide(int piece)
+{
+    if (piece >= WhitePawn && piece <= WhiteKing)
+        return ChessWhite;
+    if (piece >= BlackPawn && piece <= BlackKing)
+        return ChessBlack;
+    return piece == -1 ? -1 : 0;
+}
 // Material with sign: positive for White, negative for Black.
-int PieceValue(int piece, bool suicide);
+inline int PieceValue(int piece, bool suicide)
+{
+    constexpr int values[7] = {0, 1, 3, 3, 5, 9, 100};
+    const int side = PieceSide(piece);
+    if (side != ChessWhite && side != ChessBlack)
+        return 0;
+    const int kind = piece % 10;
+    const int value = kind == 6 && suicide ? 4 : values[kind];
+    return side == ChessWhite ? value : -value;
+}
 int CentreWeight(int piece);
 int CentreTable(int row, int column);
 
