@@ -18,20 +18,20 @@ int Opponent(int side) { return side == DotsRed ? DotsBlue : side == DotsBlue ? 
 int Cell(const GamePosition &pos, int column, int row) { return pos.Board[row * BoardStride + column]; }
 
 // The sides of box (i, j) that are drawn (the box lies on the board).
-int SidesDrawn(const GamePosition &pos, int column, int row)
+inline __attribute__((always_inline)) int SidesDrawn(const GamePosition &pos, int column, int row)
 {
     const int here = Cell(pos, column, row);
     return ((here & DotsRight) ? 1 : 0) + ((here & DotsDown) ? 1 : 0) + ((Cell(pos, column + 1, row) & DotsDown) ? 1 : 0) +
            ((Cell(pos, column, row + 1) & DotsRight) ? 1 : 0);
 }
 
-bool BoxOnBoard(const GamePosition &pos, int column, int row)
+inline bool BoxOnBoard(const GamePosition &pos, int column, int row)
 {
     return column >= 0 && row >= 0 && column <= DotsWidth(pos) - 2 && row <= DotsHeight(pos) - 2;
 }
 
 // The boxes beside a line, on the board only: at most two.
-int BesideBoxes(const GamePosition &pos, const DotsLine &line, int columns[2], int rows[2])
+inline int BesideBoxes(const GamePosition &pos, const DotsLine &line, int columns[2], int rows[2])
 {
     int n = 0;
     auto add = [&](int c, int r) {
@@ -51,7 +51,7 @@ int BesideBoxes(const GamePosition &pos, const DotsLine &line, int columns[2], i
 
 // Whether an undrawn line of a board of the size completes a box (the fast
 // test of the turn generator, which knows the line lies on the board).
-bool CompletesOnBoard(const GamePosition &pos, const DotsLine &line, int width, int height)
+inline bool CompletesOnBoard(const GamePosition &pos, const DotsLine &line, int width, int height)
 {
     if (line.direction == DotsRight)
         return (line.row < height - 1 && SidesDrawn(pos, line.column, line.row) == 3) ||
@@ -129,8 +129,8 @@ public:
     void PlayMove(GamePosition &pos, const Move &move) const override
     {
         const int side = move.Word(1);
-        for (const DotsLine &line : DotsMoveLines(move))
-            DrawDotsLine(pos, line, side);
+        for (int n = 2; n <= move.Count; ++n)
+            DrawDotsLine(pos, DotsLineOfWord(move.Word(n)), side);
     }
     // Ten a box ahead, and the three-sided boxes count for the side to move.
     Score EvaluatePosition(const GamePosition &pos, int side) const override
@@ -165,10 +165,6 @@ public:
 };
 
 } // namespace
-
-int DotsLineWord(const DotsLine &line) { return (line.column * 16 + line.row) * 4 + line.direction; }
-
-DotsLine DotsLineOfWord(int word) { return DotsLine{word / 64, (word / 4) % 16, word % 4}; }
 
 std::vector<DotsLine> DotsMoveLines(const Move &move)
 {
@@ -225,31 +221,12 @@ Move DotsTextToMove(const QString &text)
     return m;
 }
 
-int DotsWidth(const GamePosition &pos) { return std::clamp(pos.MaxColumn, DotsMinWidth, DotsMaxWidth); }
-int DotsHeight(const GamePosition &pos) { return std::clamp(pos.MaxRow, DotsMinHeight, DotsMaxHeight); }
-
 void NewDotsGame(GamePosition &pos, int width, int height)
 {
     pos = GamePosition();
     pos.MaxColumn = std::clamp(width, DotsMinWidth, DotsMaxWidth);
     pos.MaxRow = std::clamp(height, DotsMinHeight, DotsMaxHeight);
     pos.SideToMove = DotsRed;
-}
-
-bool DotsLineOnBoard(const GamePosition &pos, const DotsLine &line)
-{
-    if (line.column < 0 || line.row < 0 || line.column >= DotsWidth(pos) || line.row >= DotsHeight(pos))
-        return false;
-    if (line.direction == DotsRight)
-        return line.column < DotsWidth(pos) - 1;
-    if (line.direction == DotsDown)
-        return line.row < DotsHeight(pos) - 1;
-    return false;
-}
-
-bool DotsLineDrawn(const GamePosition &pos, const DotsLine &line)
-{
-    return (Cell(pos, line.column, line.row) & line.direction) != 0;
 }
 
 bool BoxComplete(const GamePosition &pos, int column, int row)

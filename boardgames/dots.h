@@ -12,6 +12,7 @@
 #include "boardgames/modSmart.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <vector>
 
 constexpr int DotsGame = 115;
@@ -29,8 +30,8 @@ struct DotsLine {
 };
 
 // The word of a line in a Move, and back.
-int DotsLineWord(const DotsLine &line);
-DotsLine DotsLineOfWord(int word);
+inline int DotsLineWord(const DotsLine &line) { return (line.column * 16 + line.row) * 4 + line.direction; }
+inline DotsLine DotsLineOfWord(int word) { return DotsLine{word / 64, (word / 4) % 16, word % 4}; }
 // The lines of a move, in order.
 std::vector<DotsLine> DotsMoveLines(const Move &move);
 Move MakeDotsMove(int side, const std::vector<DotsLine> &lines);
@@ -43,13 +44,25 @@ QString DotsMoveText(const Move &move);
 Move DotsTextToMove(const QString &text);
 
 // The board's dots across and down.
-int DotsWidth(const GamePosition &pos);
-int DotsHeight(const GamePosition &pos);
+inline int DotsWidth(const GamePosition &pos) { return std::clamp(pos.MaxColumn, DotsMinWidth, DotsMaxWidth); }
+inline int DotsHeight(const GamePosition &pos) { return std::clamp(pos.MaxRow, DotsMinHeight, DotsMaxHeight); }
 // An empty board of the size, clamped to 2..20 across and 2..14 down; Red to move.
 void NewDotsGame(GamePosition &pos, int width, int height);
 // A line between two dots of the board.
-bool DotsLineOnBoard(const GamePosition &pos, const DotsLine &line);
-bool DotsLineDrawn(const GamePosition &pos, const DotsLine &line);
+inline bool DotsLineOnBoard(const GamePosition &pos, const DotsLine &line)
+{
+    if (line.column < 0 || line.row < 0 || line.column >= DotsWidth(pos) || line.row >= DotsHeight(pos))
+        return false;
+    if (line.direction == DotsRight)
+        return line.column < DotsWidth(pos) - 1;
+    if (line.direction == DotsDown)
+        return line.row < DotsHeight(pos) - 1;
+    return false;
+}
+inline bool DotsLineDrawn(const GamePosition &pos, const DotsLine &line)
+{
+    return (pos.Board[line.row * BoardStride + line.column] & line.direction) != 0;
+}
 // Box (i, j) has all four sides drawn; false for a box off the board.
 bool BoxComplete(const GamePosition &pos, int column, int row);
 // Exactly three of box (i, j)'s four sides are drawn.
