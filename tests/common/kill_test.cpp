@@ -1,9 +1,9 @@
-// Saves that survive a kill: a child process saves every kind of file the
-// program keeps for the user, each through the program's own writer, over
-// and over, alternating two large versions, and is killed at random moments.
-// After every kill each file reads back whole as one of its two versions:
-// never a mixture, never empty, and a temporary file left by the kill is
-// never taken for the real file.
+// Saves that survive a kill: for every kind of file the program keeps for
+// the user, a child process saves it through the program's own writer over
+// and over, alternating two large versions, and is killed at random moments,
+// five times a writer. After every kill each file reads back whole as one of
+// its two versions: never a mixture, never empty, and a temporary file left
+// by the kill is never taken for the real file.
 #include "action/modViroBlocks.h"
 #include "common/files.h"
 #include "common/halloffame.h"
@@ -33,6 +33,7 @@
 
 namespace {
 constexpr const char *kLoopFolderVariable = "QUILLORY_SAVE_LOOP_FOLDER";
+constexpr const char *kLoopWriterVariable = "QUILLORY_SAVE_LOOP_WRITER";
 
 // Both versions made once, so that the saving loop spends its time saving.
 template <auto Make> const auto &Version(int v)
@@ -195,7 +196,8 @@ TEST(SavesSurviveAKill, EveryKindOfUserFileHasAWriterInTheTable)
         EXPECT_NE(w.bytes(0), w.bytes(1)) << w.file.toStdString();
 }
 
-// The child's side: run only when the variable names a folder.
+// The child's side: run only when the variable names a folder. It saves one
+// writer's file over and over, versions 1, 0, 1, ...
 TEST(SaveLoop, DISABLED_SavesForever)
 {
     const QString folder = qEnvironmentVariable(kLoopFolderVariable);
@@ -203,14 +205,12 @@ TEST(SaveLoop, DISABLED_SavesForever)
         GTEST_SKIP() << "run by the kill test only";
     SetProgramFolders({folder, folder});
     ScopedDialogResponder noMessages(AnswerEverything());
-    bool announced = false;
-    for (long i = 0;; ++i) {
-        for (const Writer &w : Writers())
-            ASSERT_TRUE(w.save(i % 2)) << w.file.toStdString();
-        if (!announced) {
+    const Writer &writer = Writers().at(qEnvironmentVariableIntValue(kLoopWriterVariable));
+    for (long i = 1;; ++i) {
+        ASSERT_TRUE(writer.save(i % 2)) << writer.file.toStdString();
+        if (i == 1) {
             std::printf("saving\n");
             std::fflush(stdout);
-            announced = true;
         }
     }
 }
@@ -219,51 +219,53 @@ TEST(SavesSurviveAKill, EachFileIsTheOldOrTheNewNeverAMixture)
 {
     QTemporaryDir folder;
     const std::vector<Writer> &writers = Writers();
-    std::vector<QByteArray> versions[2];
-    for (const Writer &w : writers)
-        for (int v = 0; v < 2; ++v)
-            versions[v].push_back(w.bytes(v));
+    {
+        // Version 0 of every file to begin with.
+        TempAppFolder sandbox; // restores the folders afterwards
+        SetProgramFolders({folder.path(), folder.path()});
+        for (const Writer &w : writers)
+            ASSERT_TRUE(w.save(0)) << w.file.toStdString();
+    }
     std::mt19937 random(20261213u);
-    const int kills = 40;
-    // Per writer: the kills that caught it between writing its temporary
-    // file and renaming it (a temporary file written since the last kill).
+    // Each writer's child is killed five times: once a random moment after
+    // it starts (most often before its first save is done), then four times
+    // a random moment into its saving.
+    const int rounds = 5;
     std::vector<int> caughtSaving(writers.size(), 0);
     std::vector<QDateTime> temporaryTimes(writers.size());
-    for (int k = 0; k < kills; ++k) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kLoopFolderVariable, folder.path());
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=SaveLoop.DISABLED_SavesForever", "--gtest_also_run_disabled_tests"});
-        ASSERT_TRUE(child.waitForStarted(20000));
-        // The first kill comes before any save has finished (a first save
-        // killed leaves no real file at all); the others come after the
-        // child's first round, a random time into its saving.
-        if (k > 0) {
-            while (!child.readAllStandardOutput().contains("saving"))
-                ASSERT_TRUE(child.waitForReadyRead(60000)) << "the child never started saving";
-            QThread::usleep(std::uniform_int_distribution<int>(0, 100000)(random));
-        }
-        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
-        ASSERT_TRUE(child.waitForFinished(20000));
-        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    for (int round = 0; round < rounds; ++round)
+        for (size_t killed = 0; killed < writers.size(); ++killed) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(kLoopFolderVariable, folder.path());
+            env.insert(kLoopWriterVariable, QString::number(killed));
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {"--gtest_filter=SaveLoop.DISABLED_SavesForever", "--gtest_also_run_disabled_tests"});
+            ASSERT_TRUE(child.waitForStarted(20000));
+            if (round > 0)
+                while (!child.readAllStandardOutput().contains("saving"))
+                    ASSERT_TRUE(child.waitForReadyRead(60000)) << "the child never started saving";
+            QThread::usleep(std::uniform_int_distribution<int>(0, 20000)(random));
+            ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+            ASSERT_TRUE(child.waitForFinished(20000));
+            EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 
-        for (size_t w = 0; w < writers.size(); ++w) {
-            const QFileInfo temporary(folder.filePath(writers[w].temporary));
-            if (temporary.exists() && temporary.lastModified() != temporaryTimes[w]) {
-                ++caughtSaving[w];
-                temporaryTimes[w] = temporary.lastModified();
+            // A temporary file written since the last look: the kill came
+            // between the writing of the new version and its rename.
+            const QFileInfo temporary(folder.filePath(writers[killed].temporary));
+            if (temporary.exists() && temporary.lastModified() != temporaryTimes[killed]) {
+                ++caughtSaving[killed];
+                temporaryTimes[killed] = temporary.lastModified();
             }
-            if (k == 0)
-                continue;
-            const auto bytes = ReadWholeFile(folder.filePath(writers[w].file));
-            ASSERT_TRUE(bytes) << "kill " << k << ": " << writers[w].file.toStdString() << " is missing";
-            EXPECT_TRUE(*bytes == versions[0][w] || *bytes == versions[1][w])
-                << "kill " << k << ": " << writers[w].file.toStdString() << " is " << bytes->size() << " bytes";
+            for (const Writer &w : writers) {
+                const auto bytes = ReadWholeFile(folder.filePath(w.file));
+                ASSERT_TRUE(bytes) << w.file.toStdString() << " is missing";
+                EXPECT_TRUE(*bytes == w.bytes(0) || *bytes == w.bytes(1))
+                    << w.file.toStdString() << " is " << bytes->size() << " bytes after a kill";
+            }
         }
-    }
-    std::printf("%d kills; the kills that caught each writer saving:\n", kills);
+    std::printf("%d kills a writer; the kills that came between a new version written and its rename:\n", rounds);
     for (size_t w = 0; w < writers.size(); ++w)
         std::printf("  %-20s %d\n", qPrintable(writers[w].file), caughtSaving[w]);
 
