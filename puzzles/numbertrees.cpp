@@ -411,10 +411,11 @@ SearchResult Search(const QString &line, bool wantSolution)
         digits[k] = line[k].digitValue();
     }
     const QString goal = line.mid(4);
-    // A root shows a number, a fraction, an imaginary number or "Error": a
-    // goal with any other character is shown by none, and needs no search.
-    static const QRegularExpression rootCharacters(QStringLiteral("^[0-9./\\-iEro]+$"));
-    if (!rootCharacters.match(goal).hasMatch())
+    // A root shows a number (its first five characters), a fraction, an
+    // imaginary number or "Error": a goal of any other form is shown by none,
+    // and needs no search.
+    static const QRegularExpression rootForm(QStringLiteral("^(Error|-?i|-?\\d+(\\.\\d*)?i?|-?\\d+/-?\\d+)$"));
+    if (!rootForm.match(goal).hasMatch())
         return best;
     // A goal written as a number lets most roots be passed over by value: a
     // root shows the goal's text only when its value lies within one of it.

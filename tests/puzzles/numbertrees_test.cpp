@@ -162,7 +162,9 @@ TEST(NumberTrees, SolverRatingAndHint)
         {"117724", "", -1, ""},
         {"123410", "((1 + 2) + 3) + 4", 1, "Start with 1 + 2."},
         {"15122i", "(1 " + Minus + " 5) ^ (1 " + Divide + " 2)", 7, "Start with 1 " + Minus + " 5."}, // an imaginary goal
-        {"3829\uFFFDs27", "", -1, ""}, // a goal no root can show (found by the fuzzer: it searched every tree)
+        // Goals no root can show (found by the fuzzer, which saw every tree searched).
+        {"3829\uFFFDs27", "", -1, ""},
+        {"1547.", "", -1, ""},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(SimplestSolution(c.line), c.solution) << c.line;
