@@ -2,9 +2,12 @@
 # Runs the whole test suite N times (default 20) with twice as many test jobs
 # as there are cores, beside as many busy processes, and lists every test
 # that failed at least once. Run it before a change to window tests lands.
+#   scripts/stress-tests.sh [N] [REGEX]   only the tests whose names match
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds="${1:-20}"
+only=()
+[ -n "${2:-}" ] && only=(-R "$2")
 jobs=$(( 2 * $(nproc) ))
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
@@ -23,7 +26,7 @@ done
 
 log="$(mktemp)"
 status=0
-QT_QPA_PLATFORM=offscreen ctest --test-dir build -j"$jobs" --repeat until-fail:"$rounds" \
+QT_QPA_PLATFORM=offscreen ctest --test-dir build -j"$jobs" --repeat until-fail:"$rounds" "${only[@]}" \
     --output-on-failure >"$log" 2>&1 || status=$?
 stop_hogs
 hogs=()
