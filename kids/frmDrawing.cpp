@@ -13,7 +13,6 @@
 #include <QPainter>
 
 namespace {
-
 struct LegendRow {
     const char *key;
     const char *word;
