@@ -306,10 +306,11 @@ std::vector<Square> RingAround(Square centre)
 
 // Fills a ring with Sand as a Factory makes it: whenever `take` names a
 // loose Sand worth taking, carries it to the next square of the ring and
-// walks back to `rest`; otherwise waits a tick. False when the ring is not
+// makes way (`clear`); otherwise waits a tick. False when the ring is not
 // full within `maxSteps` steps.
-bool FillRingWithSand(Planner &p, const std::vector<Square> &ring, Square rest, int maxSteps,
-                      const std::function<std::optional<Square>(Planner &)> &take)
+bool FillRingWithSand(Planner &p, const std::vector<Square> &ring, int maxSteps,
+                      const std::function<std::optional<Square>(Planner &)> &take,
+                      const std::function<bool(Planner &)> &clear)
 {
     std::size_t filled = 0;
     for (int t = 0; t < maxSteps && filled < ring.size() && p.Alive(); ++t) {
@@ -317,7 +318,7 @@ bool FillRingWithSand(Planner &p, const std::vector<Square> &ring, Square rest, 
             if (!p.Carry(*sand, ring[filled]))
                 return false;
             ++filled;
-            if (!p.WalkTo(rest))
+            if (!clear(p))
                 return false;
             continue;
         }
@@ -499,7 +500,8 @@ std::vector<Tutorial> Tutorials()
                 }
             return loose >= 2 ? std::optional(spare) : std::nullopt;
         };
-        if (!FillRingWithSand(p, ring, {factory.column, factory.row + 3}, 3000, spareSand))
+        const Square rest{factory.column, factory.row + 3};
+        if (!FillRingWithSand(p, ring, 3000, spareSand, [rest](Planner &p) { return p.WalkTo(rest); }))
             return false;
         p.Tick(3);
         Square drop;
@@ -554,7 +556,8 @@ std::vector<Tutorial> Tutorials()
                          return take;
                      };
                      for (int i = 0; i < 4; ++i)
-                         if (!FillRingWithSand(p, RingAround(spots[i]), A(8, 6), 4000, looseSand))
+                         if (!FillRingWithSand(p, RingAround(spots[i]), 4000, looseSand,
+                                               [rest = A(8, 6)](Planner &p) { return p.WalkTo(rest); }))
                              return false;
                      p.Tick(3);
                      return p.Merge(One) && p.Merge(Two) && p.Merge(Four) && p.GrabTreasure();
@@ -978,31 +981,20 @@ bool Compose(Composer &m, int motif, int gates, int hazards)
                 }
             if (hub.column < 0 || !p.Carry(enzyme, hub))
                 return false;
-            std::vector<Square> ring;
-            for (int dr = -1; dr <= 1; ++dr)
-                for (int dc = -1; dc <= 1; ++dc)
-                    if (dc || dr)
-                        ring.push_back({hub.column + dc, hub.row + dr});
+            const std::vector<Square> ring = RingAround(hub);
             QSet<int> ringSet;
             for (const Square &s : ring)
                 ringSet.insert(s.row * Columns + s.column);
-            std::size_t filled = 0;
-            for (int t = 0; t < 4000 && filled < ring.size() && p.Alive(); ++t) {
+            // The last loose Sand outside the ring, while two are loose.
+            const auto lastLoose = [ringSet](Planner &p) -> std::optional<Square> {
                 std::vector<Square> loose;
                 for (const BlockEntry &e : p.game().BlockLists(Sand))
                     if (!ringSet.contains(e.square.row * Columns + e.square.column))
                         loose.push_back(e.square);
-                if (loose.size() >= 2) {
-                    if (!p.Carry(loose.back(), ring[filled]))
-                        return false;
-                    ++filled;
-                    if (!p.StepAside(ringSet))
-                        return false;
-                    continue;
-                }
-                p.Tick();
-            }
-            if (filled < ring.size())
+                return loose.size() >= 2 ? std::optional(loose.back()) : std::nullopt;
+            };
+            if (!FillRingWithSand(p, ring, 4000, lastLoose,
+                                  [ringSet](Planner &p) { return p.StepAside(ringSet); }))
                 return false;
             p.Tick(3);
             if (p.game().At(hub) != One)
