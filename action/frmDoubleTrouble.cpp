@@ -12,7 +12,7 @@
 #include <cmath>
 
 namespace {
-constexpr double GridLeft = 480, Pitch = 525, SquareSize = 495;
+constexpr double DoubleTroubleGridLeft = 480, Pitch = 525, SquareSize = 495;
 double Centre(int i) { return 720 + Pitch * i; }
 } // namespace
 
@@ -118,7 +118,7 @@ void frmDoubleTrouble::OnRemove()
 
 void frmDoubleTrouble::mousePressEvent(QMouseEvent *e)
 {
-    const double x = Tw(e->position().x()) - GridLeft, y = Tw(e->position().y()) - GridLeft;
+    const double x = Tw(e->position().x()) - DoubleTroubleGridLeft, y = Tw(e->position().y()) - DoubleTroubleGridLeft;
     if (x < 0 || y < 0)
         return;
     const int cx = static_cast<int>(x / Pitch), cy = static_cast<int>(y / Pitch);
@@ -133,12 +133,12 @@ void frmDoubleTrouble::paintEvent(QPaintEvent *)
     for (int y = 0; y < VaraduSide; ++y)
         for (int x = 0; x < VaraduSide; ++x)
             if (g.Present(x, y))
-                p.fillRect(PxRect(GridLeft + Pitch * x, GridLeft + Pitch * y, SquareSize, SquareSize),
+                p.fillRect(PxRect(DoubleTroubleGridLeft + Pitch * x, DoubleTroubleGridLeft + Pitch * y, SquareSize, SquareSize),
                            VbColor(VaraduColors[g.At(x, y)]));
     if (game_.PairPending()) {
         const VaraduPoint f = game_.PendingSquare();
         p.setPen(QPen(VbColor(vbWhite), 1));
-        QRect r = PxRect(GridLeft - 15 + Pitch * f.x, GridLeft - 15 + Pitch * f.y, Pitch, Pitch);
+        QRect r = PxRect(DoubleTroubleGridLeft - 15 + Pitch * f.x, DoubleTroubleGridLeft - 15 + Pitch * f.y, Pitch, Pitch);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
     for (const VaraduRemoval &r : game_.Removals()) {

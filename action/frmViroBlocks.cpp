@@ -17,13 +17,11 @@
 #include <QPainter>
 #include <cmath>
 
-using namespace vud;
-
 namespace {
 constexpr double SquareTwips = 360;
 constexpr double StatusTop = 7920;
 constexpr double PicturesTop = 7980;
-QColor Background() { return QColor(255, 255, 255); }
+QColor ViroBlocksBackground() { return QColor(255, 255, 255); }
 } // namespace
 
 frmViroBlocks::frmViroBlocks()
@@ -31,12 +29,12 @@ frmViroBlocks::frmViroBlocks()
     setWindowTitle("Vud's Blocks");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(VbFont("Verdana", 9.75, true));
-    SetClientSizeTwips(Columns * SquareTwips, 8385);
+    SetClientSizeTwips(vud::Columns * SquareTwips, 8385);
     SetBackColor(vbWhite);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    board_ = QImage(Columns * VudSquarePx, Rows * VudSquarePx, QImage::Format_RGB32);
-    board_.fill(Background());
+    board_ = QImage(vud::Columns * VudSquarePx, vud::Rows * VudSquarePx, QImage::Format_RGB32);
+    board_.fill(ViroBlocksBackground());
 
     auto label = [this](double left, double width, std::uint32_t colour) {
         auto *l = new QLabel(this);
@@ -91,7 +89,7 @@ void frmViroBlocks::DrawSquare(int column, int row)
 {
     QPainter p(&board_);
     const QRect r(column * VudSquarePx, row * VudSquarePx, VudSquarePx, VudSquarePx);
-    p.fillRect(r, Background());
+    p.fillRect(r, ViroBlocksBackground());
     const int code = game_.At(column, row);
     if (code >= 0)
         p.drawImage(r.topLeft(), VudBlockPicture(code));
@@ -103,7 +101,7 @@ void frmViroBlocks::DrawSquare(int column, int row)
 
 void frmViroBlocks::RedrawChanged()
 {
-    for (const Square &s : game_.TakeChangedSquares()) {
+    for (const vud::Square &s : game_.TakeChangedSquares()) {
         DrawSquare(s.column, s.row);
         update(QRect(s.column * VudSquarePx, s.row * VudSquarePx, VudSquarePx, VudSquarePx));
     }
@@ -112,7 +110,7 @@ void frmViroBlocks::RedrawChanged()
 void frmViroBlocks::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    p.fillRect(e->rect(), Background());
+    p.fillRect(e->rect(), ViroBlocksBackground());
     p.drawImage(0, 0, board_);
     if (!editing_) {
         const QPoint at(game_.VudColumn() * VudSquarePx, game_.VudRow() * VudSquarePx);
@@ -124,7 +122,7 @@ void frmViroBlocks::paintEvent(QPaintEvent *e)
     p.setPen(Qt::black);
     p.drawLine(0, Px(StatusTop), width(), Px(StatusTop));
     if (editing_) {
-        for (int code = 0; code < BlockTypes; ++code)
+        for (int code = 0; code < vud::BlockTypes; ++code)
             p.drawImage(Px(240 + 480 * code), Px(PicturesTop), VudBlockPicture(code));
         if (!choosingVud_) {
             p.setPen(QPen(Qt::blue, 2));
@@ -137,8 +135,8 @@ void frmViroBlocks::paintEvent(QPaintEvent *e)
 void frmViroBlocks::ShowStatus(bool visible)
 {
     lblLevel_->setVisible(visible);
-    imgVud_->setVisible(visible && LevelSet != TutorialSet && LevelSet != TestingSet);
-    lblLives_->setVisible(visible && LevelSet != TutorialSet && LevelSet != TestingSet);
+    imgVud_->setVisible(visible && vud::LevelSet != vud::TutorialSet && vud::LevelSet != vud::TestingSet);
+    lblLives_->setVisible(visible && vud::LevelSet != vud::TutorialSet && vud::LevelSet != vud::TestingSet);
     lblMessage_->setVisible(visible);
 }
 
@@ -148,18 +146,18 @@ void frmViroBlocks::PlayLevel()
     editing_ = false;
     choosingVud_ = false;
     btnDone_->hide();
-    LoadLevel(LevelSet == TestingSet ? NewLevelText : ReadLevelText(LevelSet == CustomSet ? DataFolder() : ContentFolder(),
-                                                                     LevelSet, LevelNumber));
-    lblLevel_->setText(LevelLabelText(LevelSet, LevelNumber));
-    lblLives_->setText(QString("x %1").arg(LivesLeft));
+    LoadLevel(vud::LevelSet == vud::TestingSet ? vud::NewLevelText : vud::ReadLevelText(vud::LevelSet == vud::CustomSet ? DataFolder() : ContentFolder(),
+                                                                     vud::LevelSet, vud::LevelNumber));
+    lblLevel_->setText(vud::LevelLabelText(vud::LevelSet, vud::LevelNumber));
+    lblLives_->setText(QString("x %1").arg(vud::LivesLeft));
     lblMessage_->setText(game_.Message());
     ShowStatus(true);
     QApplication::restoreOverrideCursor();
-    if (LevelSet == TutorialSet) {
-        const TutorialExplanation e = ExplainTutorialLevel(LevelNumber);
+    if (vud::LevelSet == vud::TutorialSet) {
+        const vud::TutorialExplanation e = vud::ExplainTutorialLevel(vud::LevelNumber);
         TheWindow<frmVudTutorial>().SetUpTutorialScreen(e.block, e.header, e.text);
     }
-    LevelOutcome = Playing;
+    vud::LevelOutcome = vud::Playing;
     CentreOnScreen();
     tmrPhysics.start();
     setFocus();
@@ -169,18 +167,18 @@ void frmViroBlocks::PlayLevel()
 
 void frmViroBlocks::CreateCustomLevel()
 {
-    if (NewLevelText.size() <= 2 &&
+    if (vud::NewLevelText.size() <= 2 &&
         ShowMessage("Would you like instructions on creating a new level?", mbYesNo) == idYes)
         ShowHelp("BBCCL");
     tmrPhysics.stop();
     editing_ = true;
     choosingVud_ = false;
-    selected_ = Sand;
-    LevelOutcome = Quit;
-    LoadLevel(NewLevelText);
+    selected_ = vud::Sand;
+    vud::LevelOutcome = vud::Quit;
+    LoadLevel(vud::NewLevelText);
     // Every square gets its outline.
-    for (int c = 0; c < Columns; ++c)
-        for (int r = 0; r < Rows; ++r)
+    for (int c = 0; c < vud::Columns; ++c)
+        for (int r = 0; r < vud::Rows; ++r)
             DrawSquare(c, r);
     ShowStatus(false);
     btnDone_->show();
@@ -207,7 +205,7 @@ void frmViroBlocks::PressMouse(QPoint at, Qt::MouseButton button)
         if (!onBoard)
             return;
         game_.PlaceVud(column, row);
-        NewLevelText = game_.LevelToText();
+        vud::NewLevelText = game_.LevelToText();
         editing_ = false;
         update();
         close();
@@ -223,7 +221,7 @@ void frmViroBlocks::PressMouse(QPoint at, Qt::MouseButton button)
         update(QRect(column * VudSquarePx, row * VudSquarePx, VudSquarePx, VudSquarePx));
         return;
     }
-    for (int code = 0; code < BlockTypes; ++code) {
+    for (int code = 0; code < vud::BlockTypes; ++code) {
         const QRect picture(Px(240 + 480 * code), Px(PicturesTop), VudSquarePx, VudSquarePx);
         if (picture.contains(at)) {
             selected_ = code;
@@ -235,18 +233,18 @@ void frmViroBlocks::PressMouse(QPoint at, Qt::MouseButton button)
 
 void frmViroBlocks::OnPhysics()
 {
-    if (LevelOutcome != Playing || editing_ || !isVisible())
+    if (vud::LevelOutcome != vud::Playing || editing_ || !isVisible())
         return;
-    const Fate fate = game_.Tick();
+    const vud::Fate fate = game_.Tick();
     RedrawChanged();
     Settle(fate);
 }
 
 // After a move or a tick: a level that ended shows its message, stands
 // still for the pause and closes.
-void frmViroBlocks::Settle(const Fate &fate)
+void frmViroBlocks::Settle(const vud::Fate &fate)
 {
-    if (fate.outcome == Playing)
+    if (fate.outcome == vud::Playing)
         return;
     tmrPhysics.stop();
     lblMessage_->setText(fate.message);
@@ -254,7 +252,7 @@ void frmViroBlocks::Settle(const Fate &fate)
     update();
     repaint();
     BusyWaitSeconds(fate.pauseSeconds);
-    LevelOutcome = fate.outcome;
+    vud::LevelOutcome = fate.outcome;
     close();
 }
 
@@ -266,7 +264,7 @@ bool frmViroBlocks::Paused(const std::function<void()> &ask)
     tmrPhysics.stop();
     ask();
     inQuestion_ = false;
-    const bool goesOn = isVisible() && LevelOutcome == Playing;
+    const bool goesOn = isVisible() && vud::LevelOutcome == vud::Playing;
     if (goesOn) {
         tmrPhysics.start();
         activateWindow();
@@ -282,34 +280,34 @@ void frmViroBlocks::keyPressEvent(QKeyEvent *e)
 
 void frmViroBlocks::PressKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (editing_ || LevelOutcome != Playing || inQuestion_)
+    if (editing_ || vud::LevelOutcome != vud::Playing || inQuestion_)
         return;
-    Fate fate;
+    vud::Fate fate;
     switch (key) {
-    case Qt::Key_Left: fate = game_.Press(Key::Left); break;
-    case Qt::Key_Right: fate = game_.Press(Key::Right); break;
-    case Qt::Key_Up: fate = game_.Press(Key::Up); break;
-    case Qt::Key_Down: fate = game_.Press(Key::Down); break;
+    case Qt::Key_Left: fate = game_.Press(vud::Key::Left); break;
+    case Qt::Key_Right: fate = game_.Press(vud::Key::Right); break;
+    case Qt::Key_Up: fate = game_.Press(vud::Key::Up); break;
+    case Qt::Key_Down: fate = game_.Press(vud::Key::Down); break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_0:
-    case Qt::Key_Insert: fate = game_.Press(Key::PickUpOrDrop); break;
+    case Qt::Key_Insert: fate = game_.Press(vud::Key::PickUpOrDrop); break;
     case Qt::Key_B: Paused([] { ShowHelp("ViroB"); }); return;
     case Qt::Key_R:
     case Qt::Key_Q: {
         const bool restart = key == Qt::Key_R;
         const QString question =
             !restart ? QStringLiteral("Are you sure you want to quit?")
-            : (LevelSet == TutorialSet || LevelSet == TestingSet)
+            : (vud::LevelSet == vud::TutorialSet || vud::LevelSet == vud::TestingSet)
                 ? QStringLiteral("Are you sure you want to restart this level?")
                 : QStringLiteral("Are you sure you want to restart this level?  You will lose one life by doing so.");
         int answer = idNo;
         Paused([&] { answer = ShowMessage(question, mbYesNo); });
         // Only a level still being played is restarted or quit.
-        if (answer == idYes && isVisible() && LevelOutcome == Playing) {
+        if (answer == idYes && isVisible() && vud::LevelOutcome == vud::Playing) {
             tmrPhysics.stop();
-            LevelOutcome = restart ? Restarted : Quit;
+            vud::LevelOutcome = restart ? vud::Restarted : vud::Quit;
             close();
         }
         return;
@@ -318,7 +316,7 @@ void frmViroBlocks::PressKey(int key, Qt::KeyboardModifiers modifiers)
         if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) ==
             (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) {
             tmrPhysics.stop();
-            LevelOutcome = Passed;
+            vud::LevelOutcome = vud::Passed;
             close();
         }
         return;

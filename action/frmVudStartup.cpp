@@ -14,12 +14,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 
-using namespace vud;
-
 namespace {
-bool LevelFileThere() { return QFileInfo::exists(FindFileNoCase(ContentFolder(), LevelFileName)); }
+bool LevelFileThere() { return QFileInfo::exists(vud::FindFileNoCase(ContentFolder(), vud::LevelFileName)); }
 
-int CountOf(int set) { return LevelCount(set == CustomSet ? DataFolder() : ContentFolder(), set); }
+int CountOf(int set) { return vud::LevelCount(set == vud::CustomSet ? DataFolder() : ContentFolder(), set); }
 } // namespace
 
 frmVudStartup::frmVudStartup()
@@ -74,14 +72,14 @@ frmVudStartup::frmVudStartup()
     btnExit_->setGeometry(PxRect(6000, 6360, 2160, 480));
 
     connect(lstSet_, &QListWidget::currentRowChanged, this, [this] { FillLevelList(); });
-    connect(btnTutorial_, &QPushButton::clicked, this, [this] { StartSeries(TutorialSet, 1); });
-    connect(btnRegular_, &QPushButton::clicked, this, [this] { StartSeries(RegularSet, 1); });
+    connect(btnTutorial_, &QPushButton::clicked, this, [this] { StartSeries(vud::TutorialSet, 1); });
+    connect(btnRegular_, &QPushButton::clicked, this, [this] { StartSeries(vud::RegularSet, 1); });
     connect(btnCustom_, &QPushButton::clicked, this, [this] {
-        if (CountOf(CustomSet) == 0) {
-            ShowMessage(NoCustomLevelsMessage);
+        if (CountOf(vud::CustomSet) == 0) {
+            ShowMessage(vud::NoCustomLevelsMessage);
             return;
         }
-        StartSeries(CustomSet, 1);
+        StartSeries(vud::CustomSet, 1);
     });
     connect(btnStartPlaying_, &QPushButton::clicked, this, [this] {
         if (lstLevel_->currentRow() < 0)
@@ -96,7 +94,7 @@ void frmVudStartup::SetUpForm()
 {
     if (!LevelFileThere()) {
         close();
-        ShowMessage(MissingLevelFileMessage);
+        ShowMessage(vud::MissingLevelFileMessage);
         return;
     }
     lstSet_->setCurrentRow(0);
@@ -109,7 +107,7 @@ void frmVudStartup::FillLevelList()
 {
     lstLevel_->clear();
     const int set = lstSet_->currentRow() + 1;
-    const int count = set >= TutorialSet && set <= CustomSet ? CountOf(set) : 0;
+    const int count = set >= vud::TutorialSet && set <= vud::CustomSet ? CountOf(set) : 0;
     for (int n = 1; n <= count; ++n)
         lstLevel_->addItem(QString::number(n));
     if (count > 0)
@@ -130,8 +128,8 @@ void frmVudStartup::StartSeries(int set, int number)
 {
     if (busy_)
         return;
-    LevelSet = set;
-    LevelNumber = number;
+    vud::LevelSet = set;
+    vud::LevelNumber = number;
     PlayLevelSeries();
 }
 
@@ -140,21 +138,21 @@ void frmVudStartup::PlayLevelSeries()
     ReentryGuard guard(busy_);
     if (!guard)
         return;
-    LevelSeries series = LevelSeries::Start(LevelSet, LevelNumber, CountOf(LevelSet));
+    vud::LevelSeries series = vud::LevelSeries::Start(vud::LevelSet, vud::LevelNumber, CountOf(vud::LevelSet));
     while (series.GoesOn() && isVisible()) {
-        LevelSet = series.set;
-        LevelNumber = series.number;
-        LivesLeft = series.lives;
+        vud::LevelSet = series.set;
+        vud::LevelNumber = series.number;
+        vud::LivesLeft = series.lives;
         TheWindow<frmViroBlocks>().PlayLevel();
-        series.After(LevelOutcome);
+        series.After(vud::LevelOutcome);
     }
-    LivesLeft = series.lives;
+    vud::LivesLeft = series.lives;
     if (!isVisible())
         return;
     if (series.LostLastVud())
         ShowMessage("Game over.  Sorry, Vud!");
     else if (series.TutorialFinished()) {
-        const TutorialExplanation e = TutorialFinishedExplanation();
+        const vud::TutorialExplanation e = vud::TutorialFinishedExplanation();
         TheWindow<frmVudTutorial>().SetUpTutorialScreen(e.block, e.header, e.text);
     }
 }
@@ -164,32 +162,32 @@ void frmVudStartup::CreateCustomLevelLoop()
     ReentryGuard guard(busy_);
     if (!guard)
         return;
-    NewLevelText = EmptyLevelText;
-    CustomLevelCreation creation;
+    vud::NewLevelText = vud::EmptyLevelText;
+    vud::CustomLevelCreation creation;
     while (isVisible()) {
         switch (creation.step) {
-        case CustomLevelCreation::Step::Edit:
+        case vud::CustomLevelCreation::Step::Edit:
             TheWindow<frmViroBlocks>().CreateCustomLevel();
             if (!isVisible())
                 return;
             ShowMessage("Now you'll need to prove your new level is passable by playing it!");
             creation.Edited();
             break;
-        case CustomLevelCreation::Step::Test:
-            LevelSet = TestingSet;
-            LevelNumber = 1;
+        case vud::CustomLevelCreation::Step::Test:
+            vud::LevelSet = vud::TestingSet;
+            vud::LevelNumber = 1;
             TheWindow<frmViroBlocks>().PlayLevel();
-            creation.Tested(LevelOutcome);
+            creation.Tested(vud::LevelOutcome);
             break;
-        case CustomLevelCreation::Step::Save: {
-            const int number = FirstFreeCustomNumber(DataFolder());
+        case vud::CustomLevelCreation::Step::Save: {
+            const int number = vud::FirstFreeCustomNumber(DataFolder());
             if (number == 0) {
-                ShowMessage(CustomNumbersFullMessage);
+                ShowMessage(vud::CustomNumbersFullMessage);
                 return;
             }
             QString error;
             QDir().mkpath(DataFolder());
-            if (!SaveLevelText(CustomSet, number, NewLevelText, &error)) {
+            if (!vud::SaveLevelText(vud::CustomSet, number, vud::NewLevelText, &error)) {
                 ShowMessage("Your level could not be saved: " + error);
                 return;
             }
@@ -197,11 +195,11 @@ void frmVudStartup::CreateCustomLevelLoop()
             FillLevelList();
             return;
         }
-        case CustomLevelCreation::Step::Ask:
+        case vud::CustomLevelCreation::Step::Ask:
             creation.Answered(ShowMessage("You didn't pass the level.  You may try again, modify your level, or quit.",
                                           mbTryAgainModifyQuit));
             break;
-        case CustomLevelCreation::Step::Done: return;
+        case vud::CustomLevelCreation::Step::Done: return;
         }
     }
 }

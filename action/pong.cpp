@@ -1,11 +1,8 @@
 #include "action/pong.h"
+#include "platform/units.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-constexpr double Pi = 3.14159265358979323846;
-}
 
 bool AllowableAngle(float a)
 {
@@ -39,7 +36,7 @@ float BounceAngle(const RandomFn &rnd)
     return a;
 }
 
-void Bounce(PongBall &ball, float direction, const RandomFn &rnd, float secondsSinceServe)
+void PongBounce(PongBall &ball, float direction, const RandomFn &rnd, float secondsSinceServe)
 {
     const float a = BounceAngle(rnd);
     const float sign = ball.vy < 0 ? -1.0f : 1.0f;
@@ -64,7 +61,7 @@ PongEvent MoveBall(PongBall &ball, const PongCourt &court, const RandomFn &rnd, 
     const float right = court.paddleLeft[1];
     if (ball.left >= right - PongBallSize && ball.left <= right - PongBallSize / 2 && VerticallyOnPaddle(ball, court, 1)) {
         ball.left = right - PongBallSize;
-        Bounce(ball, -1, rnd, secondsSinceServe);
+        PongBounce(ball, -1, rnd, secondsSinceServe);
         event = PongEvent::HitRight;
     }
     if (ball.left <= -PongBallSize)
@@ -72,7 +69,7 @@ PongEvent MoveBall(PongBall &ball, const PongCourt &court, const RandomFn &rnd, 
     const float leftEdge = court.paddleLeft[0] + PongPaddleWidth;
     if (ball.left <= leftEdge && ball.left >= leftEdge - PongBallSize / 2 && VerticallyOnPaddle(ball, court, 0)) {
         ball.left = leftEdge;
-        Bounce(ball, +1, rnd, secondsSinceServe);
+        PongBounce(ball, +1, rnd, secondsSinceServe);
         event = PongEvent::HitLeft;
     }
     if (ball.top <= 0) {

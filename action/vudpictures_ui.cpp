@@ -8,21 +8,19 @@
 #include <QPolygonF>
 #include <cmath>
 
-using namespace vud;
-
 namespace {
 // The two blocks of each Transformer pair share a colour.
 QColor PairColour(int code)
 {
     switch (code) {
-    case One: case Sponge: return QColor(255, 220, 60);
-    case Three: case Enzyme: return QColor(120, 220, 120);
-    case Five: case Splitter: return QColor(255, 150, 60);
-    case Six: case Tractor: case ConfusedTractor: return QColor(110, 170, 255);
-    case Seven: case Factory: return QColor(220, 130, 230);
-    case Two: return QColor(250, 250, 250);
-    case Four: return QColor(200, 235, 255);
-    case Eight: return QColor(255, 200, 200);
+    case vud::One: case vud::Sponge: return QColor(255, 220, 60);
+    case vud::Three: case vud::Enzyme: return QColor(120, 220, 120);
+    case vud::Five: case vud::Splitter: return QColor(255, 150, 60);
+    case vud::Six: case vud::Tractor: case vud::ConfusedTractor: return QColor(110, 170, 255);
+    case vud::Seven: case vud::Factory: return QColor(220, 130, 230);
+    case vud::Two: return QColor(250, 250, 250);
+    case vud::Four: return QColor(200, 235, 255);
+    case vud::Eight: return QColor(255, 200, 200);
     default: return QColor(200, 200, 200);
     }
 }
@@ -64,26 +62,26 @@ QImage VudBlockPicture(int code, int sizePx)
     const double s = sizePx;
     QImage img(sizePx, sizePx, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    if (code == Treasure)
+    if (code == vud::Treasure)
         return SmileyImage(sizePx);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box(1, 1, s - 2, s - 2);
     switch (code) {
-    case Sand: {
+    case vud::Sand: {
         p.fillRect(box, QColor(225, 200, 140));
         p.setPen(QColor(170, 140, 80));
         for (int i = 0; i < 9; ++i)
             p.drawPoint(QPointF(3 + (i * 7) % int(s - 6), 3 + (i * 11) % int(s - 6)));
         break;
     }
-    case One: case Two: case Three: case Four: case Five: case Six: case Seven: case Eight:
+    case vud::One: case vud::Two: case vud::Three: case vud::Four: case vud::Five: case vud::Six: case vud::Seven: case vud::Eight:
         p.setBrush(PairColour(code));
         p.setPen(QPen(Qt::black, 1));
         p.drawRoundedRect(box, 3, 3);
         Digit(p, box, code, s);
         break;
-    case Sponge: {
+    case vud::Sponge: {
         p.setBrush(PairColour(code));
         p.setPen(QPen(Qt::black, 1));
         p.drawRoundedRect(box, 5, 5);
@@ -93,7 +91,7 @@ QImage VudBlockPicture(int code, int sizePx)
             p.drawEllipse(QPointF(c.x() * s, c.y() * s), s * 0.08, s * 0.08);
         break;
     }
-    case Enzyme:
+    case vud::Enzyme:
         p.setBrush(PairColour(code));
         p.setPen(QPen(Qt::black, 1));
         p.drawEllipse(box.adjusted(1, 1, -1, -1));
@@ -101,7 +99,7 @@ QImage VudBlockPicture(int code, int sizePx)
         p.drawLine(QPointF(s * 0.3, s * 0.5), QPointF(s * 0.7, s * 0.5));
         p.drawLine(QPointF(s * 0.5, s * 0.3), QPointF(s * 0.5, s * 0.7));
         break;
-    case Splitter:
+    case vud::Splitter:
         p.setBrush(PairColour(code));
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(box);
@@ -109,16 +107,16 @@ QImage VudBlockPicture(int code, int sizePx)
         p.drawLine(QPointF(s * 0.2, s * 0.2), QPointF(s * 0.8, s * 0.8));
         p.drawLine(QPointF(s * 0.8, s * 0.2), QPointF(s * 0.2, s * 0.8));
         break;
-    case Factory:
+    case vud::Factory:
         p.setBrush(PairColour(code));
         p.setPen(QPen(Qt::black, 1));
         p.drawPolygon(QPolygonF({QPointF(1, s - 1), QPointF(1, s * 0.4), QPointF(s * 0.35, s * 0.6),
                                  QPointF(s * 0.35, s * 0.4), QPointF(s * 0.7, s * 0.6), QPointF(s * 0.7, 2),
                                  QPointF(s - 2, 2), QPointF(s - 2, s - 1)}));
         break;
-    case Tractor:
-    case ConfusedTractor: {
-        if (code == ConfusedTractor)
+    case vud::Tractor:
+    case vud::ConfusedTractor: {
+        if (code == vud::ConfusedTractor)
             Ruffle(p, s, PairColour(code));
         else {
             p.setBrush(PairColour(code));
@@ -132,9 +130,9 @@ QImage VudBlockPicture(int code, int sizePx)
         p.drawRect(QRectF(s * 0.35, s * 0.25, s * 0.3, s * 0.2));
         break;
     }
-    case Transformer:
-    case ConfusedTransformer: {
-        if (code == ConfusedTransformer)
+    case vud::Transformer:
+    case vud::ConfusedTransformer: {
+        if (code == vud::ConfusedTransformer)
             Ruffle(p, s, QColor(180, 180, 180));
         else {
             p.setBrush(QColor(180, 180, 180));
@@ -142,7 +140,7 @@ QImage VudBlockPicture(int code, int sizePx)
             p.drawRect(box);
         }
         // Four colour quarters: the pairs it swaps.
-        const QColor quarters[4] = {PairColour(One), PairColour(Three), PairColour(Five), PairColour(Seven)};
+        const QColor quarters[4] = {PairColour(vud::One), PairColour(vud::Three), PairColour(vud::Five), PairColour(vud::Seven)};
         for (int i = 0; i < 4; ++i) {
             p.setBrush(quarters[i]);
             p.setPen(Qt::NoPen);
@@ -150,7 +148,7 @@ QImage VudBlockPicture(int code, int sizePx)
         }
         break;
     }
-    case Enemy: {
+    case vud::Enemy: {
         p.setBrush(QColor(200, 30, 30));
         p.setPen(QPen(Qt::black, 1));
         p.drawEllipse(box);
@@ -166,7 +164,7 @@ QImage VudBlockPicture(int code, int sizePx)
                                   QPointF(s * 0.62, s * 0.66), QPointF(s * 0.72, s * 0.75)}));
         break;
     }
-    case EnemyHouse:
+    case vud::EnemyHouse:
         p.setBrush(Qt::black);
         p.setPen(Qt::NoPen);
         p.drawPolygon(QPolygonF({QPointF(s * 0.5, 1), QPointF(s - 1, s * 0.45), QPointF(s - 3, s * 0.45),

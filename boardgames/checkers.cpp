@@ -8,14 +8,14 @@ namespace {
 
 constexpr int kDirections[4] = {1, 3, 5, 7};
 // The quiet-turn counter lives in a cell below the board, which no rule reads.
-constexpr int kQuietCell = 9 * BoardStride;
+constexpr int kCheckersQuietCell = 9 * BoardStride;
 
-int Opponent(int side) { return side == CheckersRed ? CheckersBlack : side == CheckersBlack ? CheckersRed : 0; }
+int CheckersOpponent(int side) { return side == CheckersRed ? CheckersBlack : side == CheckersBlack ? CheckersRed : 0; }
 
 // The chains from (column, row), each a list of squares starting there.
 void Chains(const GamePosition &pos, int column, int row, int piece, int side, std::vector<std::vector<int>> &out)
 {
-    const int other = Opponent(side);
+    const int other = CheckersOpponent(side);
     for (int d : kDirections) {
         if (!PieceMayMove(d, piece))
             continue;
@@ -40,7 +40,7 @@ void Chains(const GamePosition &pos, int column, int row, int piece, int side, s
     }
 }
 
-bool IsMan(int piece) { return piece == RedMan || piece == BlackMan; }
+bool IsMan(int piece) { return piece == CheckersRedMan || piece == CheckersBlackMan; }
 
 class Checkers final : public GameRules
 {
@@ -85,10 +85,10 @@ public:
             }
         }
         const int lc = m.Word(2 * squares - 1), lr = m.Word(2 * squares);
-        if (pos.At(lc, lr) == RedMan && lr == 0)
-            pos.At(lc, lr) = RedKing;
-        else if (pos.At(lc, lr) == BlackMan && lr == 7)
-            pos.At(lc, lr) = BlackKing;
+        if (pos.At(lc, lr) == CheckersRedMan && lr == 0)
+            pos.At(lc, lr) = CheckersRedKing;
+        else if (pos.At(lc, lr) == CheckersBlackMan && lr == 7)
+            pos.At(lc, lr) = CheckersBlackKing;
         SetCheckersQuietTurns(pos, captured || IsMan(moving) ? 0 : CheckersQuietTurns(pos) + 1);
     }
     Score EvaluatePosition(const GamePosition &pos, int side) const override
@@ -99,10 +99,10 @@ public:
         for (int r = 0; r <= 7; ++r)
             for (int c = 0; c <= 7; ++c)
                 switch (pos.At(c, r)) {
-                case RedMan: total += 170 + EdgeValue(c) - 10 * r; break;
-                case RedKing: total += 200 + EdgeValue(c) + EdgeValue(r); break;
-                case BlackMan: total -= 100 + 10 * r + EdgeValue(c); break;
-                case BlackKing: total -= 200 + EdgeValue(c) + EdgeValue(r); break;
+                case CheckersRedMan: total += 170 + EdgeValue(c) - 10 * r; break;
+                case CheckersRedKing: total += 200 + EdgeValue(c) + EdgeValue(r); break;
+                case CheckersBlackMan: total -= 100 + 10 * r + EdgeValue(c); break;
+                case CheckersBlackKing: total -= 200 + EdgeValue(c) + EdgeValue(r); break;
                 default: break;
                 }
         return side == CheckersBlack ? -total : total;
@@ -110,9 +110,9 @@ public:
     // A side has won when its opponent is to move and cannot.
     bool HasWon(const GamePosition &pos, int side) const override
     {
-        return pos.SideToMove == Opponent(side) && !HasAnyMove(pos, pos.SideToMove);
+        return pos.SideToMove == CheckersOpponent(side) && !HasAnyMove(pos, pos.SideToMove);
     }
-    int OpponentOf(int side) const override { return Opponent(side); }
+    int OpponentOf(int side) const override { return CheckersOpponent(side); }
     int FirstSide() const override { return CheckersRed; }
     int SecondSide() const override { return CheckersBlack; }
     void NewGame(GamePosition &pos) const override
@@ -121,7 +121,7 @@ public:
         for (int r = 0; r <= 7; ++r)
             for (int c = 0; c <= 7; ++c)
                 if ((c + r) % 2 == 1 && (r <= 2 || r >= 5))
-                    pos.At(c, r) = r <= 2 ? BlackMan : RedMan;
+                    pos.At(c, r) = r <= 2 ? CheckersBlackMan : CheckersRedMan;
         pos.SideToMove = CheckersRed;
     }
     // A side without a move loses before the quiet-turn draw is looked at.
@@ -153,8 +153,8 @@ private:
 int PieceOwner(int piece)
 {
     switch (piece) {
-    case RedMan: case RedKing: return CheckersRed;
-    case BlackMan: case BlackKing: return CheckersBlack;
+    case CheckersRedMan: case CheckersRedKing: return CheckersRed;
+    case CheckersBlackMan: case CheckersBlackKing: return CheckersBlack;
     case -1: return -1;
     default: return 0;
     }
@@ -163,9 +163,9 @@ int PieceOwner(int piece)
 bool PieceMayMove(int direction, int piece)
 {
     switch (piece) {
-    case RedMan: return direction == 5 || direction == 7;
-    case BlackMan: return direction == 1 || direction == 3;
-    case RedKing: case BlackKing: return direction == 1 || direction == 3 || direction == 5 || direction == 7;
+    case CheckersRedMan: return direction == 5 || direction == 7;
+    case CheckersBlackMan: return direction == 1 || direction == 3;
+    case CheckersRedKing: case CheckersBlackKing: return direction == 1 || direction == 3 || direction == 5 || direction == 7;
     default: return false;
     }
 }
@@ -190,8 +190,8 @@ void AddCaptureChains(const GamePosition &pos, int column, int row, int piece, i
     }
 }
 
-int CheckersQuietTurns(const GamePosition &pos) { return pos.Board[kQuietCell]; }
-void SetCheckersQuietTurns(GamePosition &pos, int turns) { pos.Board[kQuietCell] = static_cast<std::int16_t>(turns); }
+int CheckersQuietTurns(const GamePosition &pos) { return pos.Board[kCheckersQuietCell]; }
+void SetCheckersQuietTurns(GamePosition &pos, int turns) { pos.Board[kCheckersQuietCell] = static_cast<std::int16_t>(turns); }
 
 const GameRules *CheckersRules()
 {

@@ -6,7 +6,7 @@
 
 constexpr int CheckersRed = 2;
 constexpr int CheckersBlack = 10;
-constexpr int RedMan = 40, RedKing = 41, BlackMan = 42, BlackKing = 43;
+constexpr int CheckersRedMan = 40, CheckersRedKing = 41, CheckersBlackMan = 42, CheckersBlackKing = 43;
 // Turns in a row without a capture or a man moving; 80 (40 each) draw the game.
 constexpr int CheckersQuietLimit = 80;
 

@@ -8,7 +8,7 @@
 namespace {
 
 // The quiet-ply count lives in a cell below the board, which no rule reads.
-constexpr int kQuietCell = 9 * BoardStride;
+constexpr int kChessQuietCell = 9 * BoardStride;
 constexpr int kSet = -1; // a set castling flag
 
 constexpr int kKnightX[8] = {2, 1, -1, -2, -2, -1, 1, 2};
@@ -17,7 +17,7 @@ constexpr int kBishopDirs[4] = {1, 3, 5, 7};
 constexpr int kRookDirs[4] = {0, 2, 4, 6};
 constexpr int kQueenDirs[8] = {4, 5, 6, 7, 0, 1, 2, 3};
 
-int Opponent(int side) { return side == ChessWhite ? ChessBlack : side == ChessBlack ? ChessWhite : 0; }
+int ChessOpponent(int side) { return side == ChessWhite ? ChessBlack : side == ChessBlack ? ChessWhite : 0; }
 // The piece of a kind (1 pawn .. 6 king) for a side.
 int PieceOf(int side, int kind) { return (side == ChessWhite ? 10 : 20) + kind; }
 int KindOf(int piece) { return piece % 10; }
@@ -65,7 +65,7 @@ void PawnMoves(const GamePosition &pos, int side, bool suicide, int c, int r, Si
     const int forward = side == ChessWhite ? -1 : 1;
     const int startRow = side == ChessWhite ? 6 : 1;
     const int passantRow = side == ChessWhite ? 3 : 4;
-    const int other = Opponent(side);
+    const int other = ChessOpponent(side);
     if (CellAt(pos, c, r + forward) == 0) {
         AddPawnMove(sink, side, suicide, c, r, c, r + forward);
         if (r == startRow && CellAt(pos, c, r + 2 * forward) == 0)
@@ -81,7 +81,7 @@ void PawnMoves(const GamePosition &pos, int side, bool suicide, int c, int r, Si
 template <class Sink>
 void SlideMoves(const GamePosition &pos, int side, int c, int r, const int *dirs, int count, Sink &sink)
 {
-    const int other = Opponent(side);
+    const int other = ChessOpponent(side);
     for (int i = 0; i < count; ++i) {
         const int d = dirs[i];
         for (int tc = c + kDirX[d], tr = r + kDirY[d];; tc += kDirX[d], tr += kDirY[d]) {
@@ -100,7 +100,7 @@ void SlideMoves(const GamePosition &pos, int side, int c, int r, const int *dirs
 template <class Sink>
 void KingMoves(const GamePosition &pos, int side, int c, int r, Sink &sink)
 {
-    const int other = Opponent(side);
+    const int other = ChessOpponent(side);
     for (int d = 0; d < 8; ++d) {
         const int tc = c + kDirX[d], tr = r + kDirY[d];
         const int cell = CellAt(pos, tc, tr);
@@ -130,7 +130,7 @@ void KingMoves(const GamePosition &pos, int side, int c, int r, Sink &sink)
 template <class Sink>
 void GeneratePseudo(const GamePosition &pos, int side, bool suicide, Sink &sink)
 {
-    const int other = Opponent(side);
+    const int other = ChessOpponent(side);
     for (int c = 0; c <= 7; ++c)
         for (int r = 0; r <= 7; ++r) {
             const int piece = pos.At(c, r);
@@ -353,14 +353,14 @@ public:
             total = -total;
         // Mobility; a Suicide Chess game is known not to be over here.
         if (suicide_)
-            return total + 8 * (CountSuicideMoves(pos, side) - CountSuicideMoves(pos, Opponent(side)));
-        return total + 8 * (MoveCount(pos, side) - MoveCount(pos, Opponent(side)));
+            return total + 8 * (CountSuicideMoves(pos, side) - CountSuicideMoves(pos, ChessOpponent(side)));
+        return total + 8 * (MoveCount(pos, side) - MoveCount(pos, ChessOpponent(side)));
     }
     bool HasWon(const GamePosition &pos, int side) const override
     {
         return (suicide_ ? SuicideGameOver(pos) : ChessGameOver(pos)) == side;
     }
-    int OpponentOf(int side) const override { return Opponent(side); }
+    int OpponentOf(int side) const override { return ChessOpponent(side); }
     int FirstSide() const override { return ChessWhite; }
     int SecondSide() const override { return ChessBlack; }
     void NewGame(GamePosition &pos) const override { NewChessGame(pos); }
@@ -444,7 +444,7 @@ bool SuicideCaptureDue(const GamePosition &pos, int side)
 
 bool SquareAttacked(const GamePosition &pos, int column, int row, int side)
 {
-    const int other = Opponent(side);
+    const int other = ChessOpponent(side);
     if (other == 0)
         return false;
     // An opposing pawn captures towards its own forward direction.
@@ -547,7 +547,7 @@ int ChessGameOver(const GamePosition &pos)
         loser = ChessBlack;
     else
         return 0;
-    return CountChessMoves(pos, loser, false) == 0 ? Opponent(loser) : 0;
+    return CountChessMoves(pos, loser, false) == 0 ? ChessOpponent(loser) : 0;
 }
 
 int SuicideGameOver(const GamePosition &pos)
@@ -581,10 +581,10 @@ void NewChessGame(GamePosition &pos)
     pos.SideToMove = ChessWhite;
 }
 
-int ChessQuietPlies(const GamePosition &pos) { return pos.Board[kQuietCell]; }
+int ChessQuietPlies(const GamePosition &pos) { return pos.Board[kChessQuietCell]; }
 void SetChessQuietPlies(GamePosition &pos, int plies)
 {
-    pos.Board[kQuietCell] = static_cast<std::int16_t>(plies > 30000 ? 30000 : plies);
+    pos.Board[kChessQuietCell] = static_cast<std::int16_t>(plies > 30000 ? 30000 : plies);
 }
 
 bool ReadChessFen(const QString &text, GamePosition &pos, QString &error)

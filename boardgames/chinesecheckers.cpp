@@ -31,7 +31,7 @@ struct StarBoard {
 StarBoard g_boards[2];
 bool g_built = false;
 
-int Cell(int c, int r) { return r * BoardStride + c; }
+int ChineseCheckersCell(int c, int r) { return r * BoardStride + c; }
 
 void BuildBoard(StarBoard &b, bool mini)
 {
@@ -47,14 +47,14 @@ void BuildBoard(StarBoard &b, bool mini)
     for (int c = 0; c <= b.maxColumn; ++c)
         for (int r = 0; r <= b.maxRow; ++r)
             if (mini ? OnMiniBoard(c, r) : OnStandardBoard(c, r)) {
-                b.hole[Cell(c, r)] = true;
-                b.holes.push_back(Cell(c, r));
+                b.hole[ChineseCheckersCell(c, r)] = true;
+                b.holes.push_back(ChineseCheckersCell(c, r));
             }
     for (int cell = 0; cell < BoardCells; ++cell) {
         const int c = cell % BoardStride, r = cell / BoardStride;
         for (int d = 0; d < 6; ++d) {
-            b.neighbour[cell][d] = b.OnBoard(c + kHexX[d], r + kHexY[d]) ? Cell(c + kHexX[d], r + kHexY[d]) : -1;
-            b.beyond[cell][d] = b.OnBoard(c + 2 * kHexX[d], r + 2 * kHexY[d]) ? Cell(c + 2 * kHexX[d], r + 2 * kHexY[d]) : -1;
+            b.neighbour[cell][d] = b.OnBoard(c + kHexX[d], r + kHexY[d]) ? ChineseCheckersCell(c + kHexX[d], r + kHexY[d]) : -1;
+            b.beyond[cell][d] = b.OnBoard(c + 2 * kHexX[d], r + 2 * kHexY[d]) ? ChineseCheckersCell(c + 2 * kHexX[d], r + 2 * kHexY[d]) : -1;
         }
     }
 
@@ -63,14 +63,14 @@ void BuildBoard(StarBoard &b, bool mini)
     for (int s = 0; s < 2; ++s) {
         auto &dist = b.distance[s];
         dist.fill(-1);
-        dist[Cell(tips[s][0], tips[s][1])] = 0;
+        dist[ChineseCheckersCell(tips[s][0], tips[s][1])] = 0;
         bool missing = true;
         while (missing) {
             missing = false;
             bool changed = false;
             for (int c = 0; c <= b.maxColumn; ++c)
                 for (int r = 0; r <= b.maxRow; ++r) {
-                    const int cell = Cell(c, r);
+                    const int cell = ChineseCheckersCell(c, r);
                     if (!b.hole[cell] || dist[cell] >= 0)
                         continue;
                     int smallest = -1;
@@ -93,10 +93,10 @@ void BuildBoard(StarBoard &b, bool mini)
     for (int c = 0; c <= b.maxColumn; ++c)
         for (int r = 0; r <= b.maxRow; ++r) {
             const int mc = b.maxColumn - c, mr = b.maxRow - r;
-            b.distance[2][Cell(c, r)] = b.distance[1][Cell(c, mr)];
-            b.distance[3][Cell(c, r)] = b.distance[0][Cell(c, mr)];
-            b.distance[4][Cell(c, r)] = b.distance[1][Cell(mc, mr)];
-            b.distance[5][Cell(c, r)] = b.distance[1][Cell(mc, r)];
+            b.distance[2][ChineseCheckersCell(c, r)] = b.distance[1][ChineseCheckersCell(c, mr)];
+            b.distance[3][ChineseCheckersCell(c, r)] = b.distance[0][ChineseCheckersCell(c, mr)];
+            b.distance[4][ChineseCheckersCell(c, r)] = b.distance[1][ChineseCheckersCell(mc, mr)];
+            b.distance[5][ChineseCheckersCell(c, r)] = b.distance[1][ChineseCheckersCell(mc, r)];
         }
 
     // Farthest from the goal first; within a distance, columns outer, rows inner.
@@ -309,7 +309,7 @@ int GoalDistance(int game, int side, int column, int row)
     const StarBoard &b = BoardOf(game);
     if (!IsSide(side) || !b.OnBoard(column, row))
         return -1;
-    return b.distance[SideIndex(side)][Cell(column, row)];
+    return b.distance[SideIndex(side)][ChineseCheckersCell(column, row)];
 }
 
 bool InHomePoint(int game, int side, int column, int row)
@@ -327,7 +327,7 @@ void AddJumpMoves(int game, const GamePosition &pos, int column, int row, MoveLi
 {
     const StarBoard &b = BoardOf(game);
     if (b.OnBoard(column, row))
-        AddJumps(b, pos, Cell(column, row), list);
+        AddJumps(b, pos, ChineseCheckersCell(column, row), list);
 }
 
 std::uint32_t SideColor(int side)

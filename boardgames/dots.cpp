@@ -13,16 +13,16 @@ constexpr int kMaxRandomDraws = 100000;
 // largest board, brought up to date line by line (PreparePosition sets it).
 constexpr int kThreeSidedCell = BoardCells - 1;
 
-int Opponent(int side) { return side == DotsRed ? DotsBlue : side == DotsBlue ? DotsRed : 0; }
+int DotsOpponent(int side) { return side == DotsRed ? DotsBlue : side == DotsBlue ? DotsRed : 0; }
 
-int Cell(const GamePosition &pos, int column, int row) { return pos.Board[row * BoardStride + column]; }
+int DotsCell(const GamePosition &pos, int column, int row) { return pos.Board[row * BoardStride + column]; }
 
 // The sides of box (i, j) that are drawn (the box lies on the board).
 inline __attribute__((always_inline)) int SidesDrawn(const GamePosition &pos, int column, int row)
 {
-    const int here = Cell(pos, column, row);
-    return ((here & DotsRight) ? 1 : 0) + ((here & DotsDown) ? 1 : 0) + ((Cell(pos, column + 1, row) & DotsDown) ? 1 : 0) +
-           ((Cell(pos, column, row + 1) & DotsRight) ? 1 : 0);
+    const int here = DotsCell(pos, column, row);
+    return ((here & DotsRight) ? 1 : 0) + ((here & DotsDown) ? 1 : 0) + ((DotsCell(pos, column + 1, row) & DotsDown) ? 1 : 0) +
+           ((DotsCell(pos, column, row + 1) & DotsRight) ? 1 : 0);
 }
 
 inline bool BoxOnBoard(const GamePosition &pos, int column, int row)
@@ -152,7 +152,7 @@ public:
         return 10 * Score(mine - theirs) + (side == pos.SideToMove ? threeSided : -threeSided);
     }
     bool HasWon(const GamePosition &, int) const override { return false; }
-    int OpponentOf(int side) const override { return Opponent(side); }
+    int OpponentOf(int side) const override { return DotsOpponent(side); }
     int FirstSide() const override { return DotsRed; }
     int SecondSide() const override { return DotsBlue; }
     void NewGame(GamePosition &pos) const override { NewDotsGame(pos, DotsDefaultSize, DotsDefaultSize); }
@@ -309,7 +309,7 @@ std::vector<DotsLine> DotsCandidateLines(const GamePosition &pos)
     const int width = DotsWidth(pos), height = DotsHeight(pos);
     for (int c = 0; c < width; ++c)
         for (int r = 0; r < height; ++r) {
-            const int here = Cell(pos, c, r);
+            const int here = DotsCell(pos, c, r);
             if (c < width - 1 && !(here & DotsRight))
                 lines.push_back({c, r, DotsRight});
             if (r < height - 1 && !(here & DotsDown))
@@ -329,7 +329,7 @@ void DotsTurns(const GamePosition &pos, Move &turn, MoveList &list)
     auto forEachUndrawn = [&](auto visit) {
         for (int c = 0; c < width; ++c)
             for (int r = 0; r < height; ++r) {
-                const int here = Cell(pos, c, r);
+                const int here = DotsCell(pos, c, r);
                 if (c < width - 1 && !(here & DotsRight) && !visit(DotsLine{c, r, DotsRight}))
                     return;
                 if (r < height - 1 && !(here & DotsDown) && !visit(DotsLine{c, r, DotsDown}))

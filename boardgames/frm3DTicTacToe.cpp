@@ -7,7 +7,7 @@
 namespace {
 constexpr double kOvalW = 900, kOvalH = 210;
 std::uint32_t SolidColor(int side) { return side == 11 ? 0xFF0000 : 0x0000FF; }
-std::uint32_t LightColor(int side) { return side == 11 ? 0xFFC0C0 : 0xC0C0FF; }
+std::uint32_t CubeLightColor(int side) { return side == 11 ? 0xFFC0C0 : 0xC0C0FF; }
 } // namespace
 
 frm3DTicTacToe::frm3DTicTacToe() : BoardGameWindow(116, "3-D Tic Tac Toe")
@@ -95,9 +95,9 @@ void frm3DTicTacToe::RedrawBoard()
                 else if (i == blink_ && blinkOn_)
                     fill = SolidColor(blinkSide_);
                 else if (i == considered_)
-                    fill = LightColor(consideredSide_);
+                    fill = CubeLightColor(consideredSide_);
                 else if (i == hover_)
-                    fill = LightColor(turnSide_);
+                    fill = CubeLightColor(turnSide_);
                 const bool win = std::find(winCells.begin(), winCells.end(), i) != winCells.end();
                 const double rx = kOvalW / 2, ry = kOvalH / 2;
                 const double cx = CellLeft(x, y) + rx, cy = CellTop(y, z) + ry;

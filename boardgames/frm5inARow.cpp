@@ -6,8 +6,8 @@
 #include <cmath>
 
 namespace {
-constexpr double kOrigin = 240, kStep = 435;
-std::uint32_t SideColor(int side) { return side == 6 ? 0xFF0000 : 0x0000FF; }
+constexpr double kOrigin = 240, kFiveInARowStep = 435;
+std::uint32_t FiveInARowSideColor(int side) { return side == 6 ? 0xFF0000 : 0x0000FF; }
 } // namespace
 
 frm5inARow::frm5inARow() : BoardGameWindow(105, "Tic Tac Toc Tuc Toe")
@@ -22,7 +22,7 @@ frm5inARow::frm5inARow() : BoardGameWindow(105, "Tic Tac Toc Tuc Toe")
     picBoard->onMouseMove = [this](int, double x, double y) {
         int c, r;
         if (waiting_ && SquareAtPoint(x, y, c, r) && CurrentPosition.At(c, r) == 0)
-            SetRing(c, r, SideColor(turnSide_));
+            SetRing(c, r, FiveInARowSideColor(turnSide_));
         else if (waiting_)
             SetRing(-1, -1, 0);
     };
@@ -39,8 +39,8 @@ frm5inARow::frm5inARow() : BoardGameWindow(105, "Tic Tac Toc Tuc Toe")
 
 bool frm5inARow::SquareAtPoint(double x, double y, int &column, int &row)
 {
-    column = static_cast<int>(std::floor((x - kOrigin) / kStep));
-    row = static_cast<int>(std::floor((y - kOrigin) / kStep));
+    column = static_cast<int>(std::floor((x - kOrigin) / kFiveInARowStep));
+    row = static_cast<int>(std::floor((y - kOrigin) / kFiveInARowStep));
     return column >= 0 && column <= 16 && row >= 0 && row <= 16;
 }
 
@@ -69,32 +69,32 @@ void frm5inARow::SetRing(int column, int row, std::uint32_t color)
 void frm5inARow::HighlightConsider(const QString &text)
 {
     const Move m = ParseMoveText(text);
-    SetRing(m.Word(2), m.Word(3), SideColor(m.Word(1)));
+    SetRing(m.Word(2), m.Word(3), FiveInARowSideColor(m.Word(1)));
     PaintNow();
 }
 
 void frm5inARow::RedrawBoard()
 {
     picBoard->Cls();
-    const double end = kOrigin + 17 * kStep;
+    const double end = kOrigin + 17 * kFiveInARowStep;
     for (int i = 0; i <= 17; ++i) {
-        ThinLine(picBoard, kOrigin + i * kStep, kOrigin, kOrigin + i * kStep, end, 0x808080);
-        ThinLine(picBoard, kOrigin, kOrigin + i * kStep, end, kOrigin + i * kStep, 0x808080);
+        ThinLine(picBoard, kOrigin + i * kFiveInARowStep, kOrigin, kOrigin + i * kFiveInARowStep, end, 0x808080);
+        ThinLine(picBoard, kOrigin, kOrigin + i * kFiveInARowStep, end, kOrigin + i * kFiveInARowStep, 0x808080);
     }
     const double inset = 105;
     for (int c = 0; c <= 16; ++c)
         for (int r = 0; r <= 16; ++r) {
             const int v = CurrentPosition.At(c, r);
-            const double x0 = kOrigin + c * kStep, y0 = kOrigin + r * kStep;
+            const double x0 = kOrigin + c * kFiveInARowStep, y0 = kOrigin + r * kFiveInARowStep;
             if (v == 1) {
-                picBoard->Line(x0 + inset, y0 + inset, x0 + kStep - inset, y0 + kStep - inset, 0x0000FF, 3);
-                picBoard->Line(x0 + inset, y0 + kStep - inset, x0 + kStep - inset, y0 + inset, 0x0000FF, 3);
+                picBoard->Line(x0 + inset, y0 + inset, x0 + kFiveInARowStep - inset, y0 + kFiveInARowStep - inset, 0x0000FF, 3);
+                picBoard->Line(x0 + inset, y0 + kFiveInARowStep - inset, x0 + kFiveInARowStep - inset, y0 + inset, 0x0000FF, 3);
             } else if (v == 6) {
-                picBoard->Circle(x0 + kStep / 2, y0 + kStep / 2, kStep / 2 - inset, 0xFF0000, 3);
+                picBoard->Circle(x0 + kFiveInARowStep / 2, y0 + kFiveInARowStep / 2, kFiveInARowStep / 2 - inset, 0xFF0000, 3);
             }
         }
     auto ring = [&](int c, int r, std::uint32_t color) {
-        picBoard->Circle(kOrigin + c * kStep + kStep / 2, kOrigin + r * kStep + kStep / 2, kStep / 2 - 30, color, 2);
+        picBoard->Circle(kOrigin + c * kFiveInARowStep + kFiveInARowStep / 2, kOrigin + r * kFiveInARowStep + kFiveInARowStep / 2, kFiveInARowStep / 2 - 30, color, 2);
     };
     for (auto [c, r] : winRings_)
         ring(c, r, winColor_);
@@ -105,7 +105,7 @@ void frm5inARow::RedrawBoard()
 void frm5inARow::ShowBlink(const Move &move, bool on)
 {
     if (on)
-        SetRing(move.Word(2), move.Word(3), SideColor(move.Word(1)));
+        SetRing(move.Word(2), move.Word(3), FiveInARowSideColor(move.Word(1)));
     else
         SetRing(-1, -1, 0);
 }
@@ -117,7 +117,7 @@ void frm5inARow::ShowGameEnd()
     if (line.found) {
         for (int k = 0; k < 5; ++k)
             winRings_.push_back({line.column + k * kDirX[line.direction], line.row + k * kDirY[line.direction]});
-        winColor_ = SideColor(line.winner);
+        winColor_ = FiveInARowSideColor(line.winner);
     }
     ringColumn_ = ringRow_ = -1;
     RedrawBoard();

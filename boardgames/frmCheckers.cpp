@@ -10,9 +10,9 @@
 #include <cstdlib>
 
 namespace {
-constexpr double kSquare = 720, kPiece = 270;
-constexpr std::uint32_t kDark = 0x606060, kLight = 0x0000C0, kRedPiece = 0x7070FF, kBlackPiece = 0x000000;
-constexpr std::uint32_t kRing = 0x00FF00, kMovable = 0x00FFFF, kGold = 0x00C0FF;
+constexpr double kCheckersSquare = 720, kCheckersPiece = 270;
+constexpr std::uint32_t kCheckersDark = 0x606060, kCheckersLight = 0x0000C0, kRedPiece = 0x7070FF, kBlackPiece = 0x000000;
+constexpr std::uint32_t kCheckersRing = 0x00FF00, kMovable = 0x00FFFF, kGold = 0x00C0FF;
 
 // A crown over a king: gold with the side's colour round it.
 void DrawCrown(Canvas *c, QPointF centre, std::uint32_t outline)
@@ -27,7 +27,7 @@ void DrawCrown(Canvas *c, QPointF centre, std::uint32_t outline)
 frmCheckers::frmCheckers() : BoardGameWindow(102, "Checkers")
 {
     SetClientSizeTwips(6720, 7380);
-    picBoard->setGeometry(PxRect(480, 720, 8 * kSquare, 8 * kSquare));
+    picBoard->setGeometry(PxRect(480, 720, 8 * kCheckersSquare, 8 * kCheckersSquare));
     PlaceSideLabels(0, 240, 180, 900);
     PlaceSideLabels(1, 3120, 180, 900);
     PlaceRestart(480, 6720);
@@ -52,14 +52,14 @@ frmCheckers::frmCheckers() : BoardGameWindow(102, "Checkers")
 
 bool frmCheckers::SquareAtPoint(double x, double y, int &column, int &row)
 {
-    column = static_cast<int>(std::floor(x / kSquare));
-    row = static_cast<int>(std::floor(y / kSquare));
+    column = static_cast<int>(std::floor(x / kCheckersSquare));
+    row = static_cast<int>(std::floor(y / kCheckersSquare));
     return x >= 0 && y >= 0 && column <= 7 && row <= 7;
 }
 
 QPointF frmCheckers::SquareCentre(int column, int row)
 {
-    return QPointF(column * kSquare + kSquare / 2, row * kSquare + kSquare / 2);
+    return QPointF(column * kCheckersSquare + kCheckersSquare / 2, row * kCheckersSquare + kCheckersSquare / 2);
 }
 
 std::vector<int> frmCheckers::RingedSquares() const
@@ -110,23 +110,23 @@ void frmCheckers::RedrawBoard()
     picBoard->Cls();
     for (int c = 0; c <= 7; ++c)
         for (int r = 0; r <= 7; ++r) {
-            picBoard->FillBox(c * kSquare, r * kSquare, (c + 1) * kSquare, (r + 1) * kSquare, (c + r) % 2 ? kDark : kLight);
+            picBoard->FillBox(c * kCheckersSquare, r * kCheckersSquare, (c + 1) * kCheckersSquare, (r + 1) * kCheckersSquare, (c + r) % 2 ? kCheckersDark : kCheckersLight);
             const int piece = display_.At(c, r);
             const QPointF centre = SquareCentre(c, r);
-            if (piece == RedMan || piece == RedKing)
-                FillEllipseThin(picBoard, centre.x(), centre.y(), kPiece, kPiece, kRedPiece, kRedPiece);
-            else if (piece == BlackMan || piece == BlackKing)
-                FillEllipseThin(picBoard, centre.x(), centre.y(), kPiece, kPiece, kBlackPiece, kBlackPiece);
-            if (piece == RedKing)
+            if (piece == CheckersRedMan || piece == CheckersRedKing)
+                FillEllipseThin(picBoard, centre.x(), centre.y(), kCheckersPiece, kCheckersPiece, kRedPiece, kRedPiece);
+            else if (piece == CheckersBlackMan || piece == CheckersBlackKing)
+                FillEllipseThin(picBoard, centre.x(), centre.y(), kCheckersPiece, kCheckersPiece, kBlackPiece, kBlackPiece);
+            if (piece == CheckersRedKing)
                 DrawCrown(picBoard, centre, 0x0000FF);
-            else if (piece == BlackKing)
+            else if (piece == CheckersBlackKing)
                 DrawCrown(picBoard, centre, 0x000000);
         }
     if (waiting_ && path_.empty())
         for (int sq : movable_)
-            picBoard->Circle(SquareCentre(sq / 8, sq % 8).x(), SquareCentre(sq / 8, sq % 8).y(), kSquare / 2 - 30, kMovable, 2);
+            picBoard->Circle(SquareCentre(sq / 8, sq % 8).x(), SquareCentre(sq / 8, sq % 8).y(), kCheckersSquare / 2 - 30, kMovable, 2);
     for (int sq : RingedSquares())
-        picBoard->Circle(SquareCentre(sq / 8, sq % 8).x(), SquareCentre(sq / 8, sq % 8).y(), kSquare / 2 - 45, kRing, 3);
+        picBoard->Circle(SquareCentre(sq / 8, sq % 8).x(), SquareCentre(sq / 8, sq % 8).y(), kCheckersSquare / 2 - 45, kCheckersRing, 3);
 }
 
 bool frmCheckers::PrepareHumanTurn(int side)

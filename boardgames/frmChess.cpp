@@ -10,8 +10,8 @@
 #include <cmath>
 
 namespace {
-constexpr double kSquare = 600, kBoardLeft = 840, kBoardTop = 720, kClientWidth = 6480;
-constexpr std::uint32_t kDark = 0x808080, kLight = 0xC0C0C0;
+constexpr double kChessSquare = 600, kChessBoardLeft = 840, kChessBoardTop = 720, kClientWidth = 6480;
+constexpr std::uint32_t kChessDark = 0x808080, kChessLight = 0xC0C0C0;
 constexpr std::uint32_t kBlink = 0x00FFFF, kPicked = 0x00FFFF, kTarget = 0x008000;
 constexpr std::uint32_t kHighlight[2] = {0x0000FF, 0xFF0000};
 
@@ -20,8 +20,8 @@ int SquareOf(int column, int row) { return column * 8 + row; }
 
 frmChess::frmChess() : BoardGameWindow(ChessGame, QStringLiteral("Chess"))
 {
-    SetClientSizeTwips(kClientWidth, kBoardTop + 8 * kSquare + 900);
-    picBoard->setGeometry(PxRect(kBoardLeft, kBoardTop, 8 * kSquare, 8 * kSquare));
+    SetClientSizeTwips(kClientWidth, kChessBoardTop + 8 * kChessSquare + 900);
+    picBoard->setGeometry(PxRect(kChessBoardLeft, kChessBoardTop, 8 * kChessSquare, 8 * kChessSquare));
     // A black line round the board: its light squares are the window's grey.
     auto *border = new QFrame(this);
     border->setFrameShape(QFrame::Box);
@@ -30,14 +30,14 @@ frmChess::frmChess() : BoardGameWindow(ChessGame, QStringLiteral("Chess"))
     border->lower();
     PlaceSideLabels(0, 240, 180, 900);
     PlaceSideLabels(1, 3000, 180, 900);
-    const double buttonTop = kBoardTop + 8 * kSquare + 240;
-    PlaceRestart(kBoardLeft, buttonTop);
+    const double buttonTop = kChessBoardTop + 8 * kChessSquare + 240;
+    PlaceRestart(kChessBoardLeft, buttonTop);
     btnClose = new QPushButton(QStringLiteral("Close"), this);
-    btnClose->setGeometry(PxRect(kBoardLeft + 8 * kSquare - 1215, buttonTop, 1215, 420));
+    btnClose->setGeometry(PxRect(kChessBoardLeft + 8 * kChessSquare - 1215, buttonTop, 1215, 420));
     // The message line between the buttons: why a click did nothing.
     lblMessage = new QLabel(this);
     lblMessage->setAlignment(Qt::AlignCenter);
-    lblMessage->setGeometry(PxRect(kBoardLeft + 1215 + 120, buttonTop, 8 * kSquare - 2 * 1215 - 240, 420));
+    lblMessage->setGeometry(PxRect(kChessBoardLeft + 1215 + 120, buttonTop, 8 * kChessSquare - 2 * 1215 - 240, 420));
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
     picBoard->onMouseDown = [this](int, double x, double y) {
         int c, r;
@@ -68,17 +68,17 @@ void frmChess::NewPosition()
 
 bool frmChess::SquareAtPoint(double x, double y, int &column, int &row)
 {
-    column = static_cast<int>(std::floor(x / kSquare));
-    row = static_cast<int>(std::floor(y / kSquare));
+    column = static_cast<int>(std::floor(x / kChessSquare));
+    row = static_cast<int>(std::floor(y / kChessSquare));
     return x >= 0 && y >= 0 && column <= 7 && row <= 7;
 }
 
 QPointF frmChess::SquareCentre(int column, int row)
 {
-    return QPointF(column * kSquare + kSquare / 2, row * kSquare + kSquare / 2);
+    return QPointF(column * kChessSquare + kChessSquare / 2, row * kChessSquare + kChessSquare / 2);
 }
 
-std::uint32_t frmChess::SquareColor(int column, int row) { return (column + row) % 2 == 0 ? kLight : kDark; }
+std::uint32_t frmChess::SquareColor(int column, int row) { return (column + row) % 2 == 0 ? kChessLight : kChessDark; }
 
 std::vector<int> frmChess::Targets() const
 {
@@ -134,20 +134,20 @@ void frmChess::RedrawBoard()
     picBoard->Cls();
     for (int c = 0; c <= 7; ++c)
         for (int r = 0; r <= 7; ++r) {
-            const double x = c * kSquare, y = r * kSquare;
-            picBoard->FillBox(x, y, x + kSquare, y + kSquare, SquareOf(c, r) == blink_ ? kBlink : SquareColor(c, r));
+            const double x = c * kChessSquare, y = r * kChessSquare;
+            picBoard->FillBox(x, y, x + kChessSquare, y + kChessSquare, SquareOf(c, r) == blink_ ? kBlink : SquareColor(c, r));
             const int piece = CurrentPosition.At(c, r);
             if (PieceSide(piece) > 0)
-                picBoard->Draw([&](QPainter &p) { DrawChessPiece(p, QRectF(x, y, kSquare, kSquare), piece); });
+                picBoard->Draw([&](QPainter &p) { DrawChessPiece(p, QRectF(x, y, kChessSquare, kChessSquare), piece); });
         }
     for (int i = 0; i < 2; ++i)
         if (highlight_[i] >= 0) {
-            const double x = highlight_[i] / 8 * kSquare, y = highlight_[i] % 8 * kSquare;
-            picBoard->Box(x + 15, y + 15, x + kSquare - 30, y + kSquare - 30, kHighlight[i], 3);
+            const double x = highlight_[i] / 8 * kChessSquare, y = highlight_[i] % 8 * kChessSquare;
+            picBoard->Box(x + 15, y + 15, x + kChessSquare - 30, y + kChessSquare - 30, kHighlight[i], 3);
         }
     if (waiting_ && selected_ >= 0) {
-        const double x = selected_ / 8 * kSquare, y = selected_ % 8 * kSquare;
-        picBoard->Box(x + 15, y + 15, x + kSquare - 30, y + kSquare - 30, kPicked, 3);
+        const double x = selected_ / 8 * kChessSquare, y = selected_ % 8 * kChessSquare;
+        picBoard->Box(x + 15, y + 15, x + kChessSquare - 30, y + kChessSquare - 30, kPicked, 3);
         for (int target : Targets()) {
             const QPointF centre = SquareCentre(target / 8, target % 8);
             picBoard->FillCircle(centre.x(), centre.y(), 75, kTarget, kTarget);

@@ -15,8 +15,8 @@
 #include <cmath>
 
 namespace {
-constexpr double kHole = 225, kPiece = 375, kRing = 495, kClickRadius = 220;
-constexpr std::uint32_t kRingColor = 0xC0C000, kLineColor = 0x808080, kHoleColor = 0x000000, kBack = 0xC0C0C0;
+constexpr double kHole = 225, kChineseCheckersPiece = 375, kChineseCheckersRing = 495, kClickRadius = 220;
+constexpr std::uint32_t kRingColor = 0xC0C000, kLineColor = 0x808080, kHoleColor = 0x000000, kChineseCheckersBack = 0xC0C0C0;
 constexpr double kCentreX = 3600, kCentreY = 4080;
 constexpr double kSideLeft = 7440, kNameLeft = 7800, kSideDisc = 300;
 
@@ -42,11 +42,11 @@ frmChineseCheckers::frmChineseCheckers()
 {
     setWindowTitle("Chinese Checkers");
     SetClientSizeTwips(10560, 8280);
-    SetBackColor(kBack);
+    SetBackColor(kChineseCheckersBack);
     SetHelpTopic("ChineseC");
     picBoard = new Canvas(this);
     picBoard->setGeometry(PxRect(0, 0, 10560, 8280));
-    picBoard->SetBackColor(kBack);
+    picBoard->SetBackColor(kChineseCheckersBack);
     for (int i = 0; i < ChineseCheckersSides; ++i) {
         lblKind_[i] = new QLabel(this);
         lblKind_[i]->setFont(VbFont("Verdana", 10, true));
@@ -235,14 +235,14 @@ void frmChineseCheckers::Redraw()
             picBoard->FillCircle(p.x(), p.y(), kHole / 2, kHoleColor, kHoleColor);
             const int piece = CurrentPosition.At(c, r);
             if (piece >= FirstChineseCheckersSide && piece < FirstChineseCheckersSide + ChineseCheckersSides) {
-                picBoard->FillCircle(p.x(), p.y(), kPiece / 2, SideColor(piece), 0x000000);
+                picBoard->FillCircle(p.x(), p.y(), kChineseCheckersPiece / 2, SideColor(piece), 0x000000);
                 if (marking && IsMovable(c, r))
                     picBoard->FillCircle(p.x(), p.y(), 60, 0xFFFFFF, 0xFFFFFF);
             }
         }
     for (int cell : RingedHoles()) {
         const QPointF p = HoleCentre(game_, cell % BoardStride, cell / BoardStride);
-        picBoard->Circle(p.x(), p.y(), kRing / 2, kRingColor, 3);
+        picBoard->Circle(p.x(), p.y(), kChineseCheckersRing / 2, kRingColor, 3);
     }
     // Each playing side's disc beside its kind name.
     int index = 0;

@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 
 namespace {
-void SetTextColor(QWidget *w, std::uint32_t color)
+void ChineseCheckersStartupSetTextColor(QWidget *w, std::uint32_t color)
 {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, VbColor(color));
@@ -18,7 +18,7 @@ void SetTextColor(QWidget *w, std::uint32_t color)
     w->setPalette(pal);
 }
 
-constexpr double kPreviewLeft = 3600, kPreviewTop = 240, kDisc = 150;
+constexpr double kPreviewLeft = 3600, kPreviewTop = 240, kChineseCheckersStartupDisc = 150;
 } // namespace
 
 frmChineseCheckersStartup::frmChineseCheckersStartup()
@@ -131,9 +131,9 @@ void frmChineseCheckersStartup::FillPlayerRows()
         QLabel *label = lblPlayer[row];
         QComboBox *list = cmbPlayer[row];
         label->setText(SideColorName(side) + ":");
-        SetTextColor(label, SideColor(side));
-        SetTextColor(list, SideColor(side));
-        SetTextColor(list->view(), SideColor(side));
+        ChineseCheckersStartupSetTextColor(label, SideColor(side));
+        ChineseCheckersStartupSetTextColor(list, SideColor(side));
+        ChineseCheckersStartupSetTextColor(list->view(), SideColor(side));
         list->clear();
         for (int kind : ChineseCheckersKindsOffered(sideCount_))
             list->addItem(PlayerKindName(kind), kind);
@@ -173,7 +173,7 @@ void frmChineseCheckersStartup::DrawPreview()
             if (color < 0)
                 continue;
             const double x = kPreviewLeft + c * 120 - picPreview->x() * 15.0, y = kPreviewTop + r * 240 - picPreview->y() * 15.0;
-            picPreview->FillCircle(x + kDisc / 2, y + kDisc / 2, kDisc / 2, static_cast<std::uint32_t>(color),
+            picPreview->FillCircle(x + kChineseCheckersStartupDisc / 2, y + kChineseCheckersStartupDisc / 2, kChineseCheckersStartupDisc / 2, static_cast<std::uint32_t>(color),
                                    static_cast<std::uint32_t>(color));
         }
     picPreview->update();

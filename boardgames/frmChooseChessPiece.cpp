@@ -9,7 +9,7 @@
 
 namespace {
 constexpr double kPlace = 720, kGap = 240, kLeft = 240, kPicTop = 780;
-constexpr std::uint32_t kFrame = 0x0000FF, kBack = 0xC0C0C0;
+constexpr std::uint32_t kChooseChessPieceFrame = 0x0000FF, kChooseChessPieceBack = 0xC0C0C0;
 // Queen, rook, bishop, knight.
 constexpr int kKinds[4] = {5, 4, 3, 2};
 } // namespace
@@ -17,14 +17,14 @@ constexpr int kKinds[4] = {5, 4, 3, 2};
 frmChooseChessPiece::frmChooseChessPiece()
 {
     setWindowTitle(QStringLiteral("Choose Chess Piece for Promoted Pawn"));
-    SetBackColor(kBack);
+    SetBackColor(kChooseChessPieceBack);
     const double width = 4 * kPlace + 3 * kGap;
     SetClientSizeTwips(std::max(2 * kLeft + width, 5700.0), kPicTop + kPlace + 300);
     lblPrompt = new QLabel(QStringLiteral("Choose the piece you want to replace your pawn:"), this);
     lblPrompt->setFont(VbFont("Verdana", 10));
     lblPrompt->setGeometry(PxRect(kLeft, 240, 5700 - 2 * kLeft, 360));
     picPieces = new Canvas(this);
-    picPieces->SetBackColor(kBack);
+    picPieces->SetBackColor(kChooseChessPieceBack);
     picPieces->setGeometry(PxRect((std::max(2 * kLeft + width, 5700.0) - width) / 2, kPicTop, width, kPlace));
     picPieces->setMouseTracking(true);
     picPieces->onMouseMove = [this](int, double x, double y) {
@@ -67,7 +67,7 @@ void frmChooseChessPiece::Redraw()
         picPieces->FillBox(left, 0, left + kPlace, kPlace, 0xA0A0A0);
         picPieces->Draw([&](QPainter &p) { DrawChessPiece(p, QRectF(left, 0, kPlace, kPlace), piece); });
         if (piece == framed_)
-            picPieces->Box(left + 15, 15, left + kPlace - 15, kPlace - 15, kFrame, 3);
+            picPieces->Box(left + 15, 15, left + kPlace - 15, kPlace - 15, kChooseChessPieceFrame, 3);
     }
     picPieces->update();
 }

@@ -8,18 +8,18 @@
 #include <cmath>
 
 namespace {
-constexpr double kCell = 720, kDisc = 270;
-constexpr std::uint32_t kBoardBlue = 0xA04000, kWhite = 0xFFFFFF, kCyan = 0xFFFF00;
-std::uint32_t SideColor(int side) { return side == Connect4Red ? 0x0000FF : 0x000000; }
+constexpr double kConnect4Cell = 720, kConnect4Disc = 270;
+constexpr std::uint32_t kBoardBlue = 0xA04000, kConnect4White = 0xFFFFFF, kCyan = 0xFFFF00;
+std::uint32_t Connect4SideColor(int side) { return side == Connect4Red ? 0x0000FF : 0x000000; }
 // Centre of a cell; row -1 is the slot above the column.
-double CentreX(int column) { return column * kCell + kCell / 2; }
-double CentreY(int row) { return (row + 1) * kCell + kCell / 2; }
+double Connect4CentreX(int column) { return column * kConnect4Cell + kConnect4Cell / 2; }
+double CentreY(int row) { return (row + 1) * kConnect4Cell + kConnect4Cell / 2; }
 } // namespace
 
 frmConnect4::frmConnect4() : BoardGameWindow(104, "Connect Four")
 {
     SetClientSizeTwips(6480, 6480);
-    picBoard->setGeometry(PxRect(720, 720, 7 * kCell, 7 * kCell));
+    picBoard->setGeometry(PxRect(720, 720, 7 * kConnect4Cell, 7 * kConnect4Cell));
     picBoard->SetBackColor(0xC0C0C0);
     PlaceSideLabels(0, 240, 180, 900);
     PlaceSideLabels(1, 2780, 180, 900);
@@ -48,8 +48,8 @@ frmConnect4::frmConnect4() : BoardGameWindow(104, "Connect Four")
 
 bool frmConnect4::ColumnAtPoint(double x, double y, int &column)
 {
-    column = static_cast<int>(std::floor(x / kCell));
-    const int row = static_cast<int>(std::floor(y / kCell)) - 1;
+    column = static_cast<int>(std::floor(x / kConnect4Cell));
+    const int row = static_cast<int>(std::floor(y / kConnect4Cell)) - 1;
     return x >= 0 && y >= 0 && column >= 0 && column <= 6 && row >= -1 && row <= 5;
 }
 
@@ -98,24 +98,24 @@ void frmConnect4::HighlightConsider(const QString &text)
 void frmConnect4::RedrawBoard()
 {
     picBoard->Cls();
-    picBoard->FillBox(0, kCell, 7 * kCell, 7 * kCell, kBoardBlue);
+    picBoard->FillBox(0, kConnect4Cell, 7 * kConnect4Cell, 7 * kConnect4Cell, kBoardBlue);
     for (int c = 0; c <= 6; ++c) {
         // The slot above the column: white, or the disc about to drop.
         const int slot = c == slotColumn_ ? slotSide_ : 0;
-        FillEllipseThin(picBoard, CentreX(c), CentreY(-1), kDisc, kDisc, slot ? SideColor(slot) : kWhite, 0x000000);
+        FillEllipseThin(picBoard, Connect4CentreX(c), CentreY(-1), kConnect4Disc, kConnect4Disc, slot ? Connect4SideColor(slot) : kConnect4White, 0x000000);
         for (int r = 0; r <= 5; ++r) {
             int v = CurrentPosition.At(c, r);
             if (c == fallColumn_ && r == fallRow_)
                 v = fallSide_;
             if (c == considerColumn_ && r == considerRow_)
                 v = considerSide_;
-            FillEllipseThin(picBoard, CentreX(c), CentreY(r), kDisc, kDisc, v ? SideColor(v) : kWhite, 0x000000);
+            FillEllipseThin(picBoard, Connect4CentreX(c), CentreY(r), kConnect4Disc, kConnect4Disc, v ? Connect4SideColor(v) : kConnect4White, 0x000000);
         }
     }
     if (lineShown_)
         for (int k = 0; k < 4; ++k)
-            picBoard->Circle(CentreX(lineColumn_ + k * kDirX[lineDirection_]), CentreY(lineRow_ + k * kDirY[lineDirection_]),
-                             kDisc + 30, kCyan, 3);
+            picBoard->Circle(Connect4CentreX(lineColumn_ + k * kDirX[lineDirection_]), CentreY(lineRow_ + k * kDirY[lineDirection_]),
+                             kConnect4Disc + 30, kCyan, 3);
 }
 
 bool frmConnect4::DropDisc(int column, int side, int run)

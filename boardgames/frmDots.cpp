@@ -8,16 +8,16 @@
 
 namespace {
 constexpr double kMargin = 240;       // from the picture's edge to the outer dots
-constexpr double kBoardLeft = 240, kBoardTop = 1440;
+constexpr double kDotsBoardLeft = 240, kDotsBoardTop = 1440;
 constexpr double kNarrowWidth = 3690; // the window while the size frame shows
 constexpr double kFrameClientHeight = 3480;
 constexpr double kDotRadius = 45;
 constexpr double kBoxInset = 60;
 constexpr std::uint32_t kRed = 0x0000FF, kRedLight = 0xC0C0FF, kBlue = 0xFF0000, kBlueLight = 0xFFC0C0;
-constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
+constexpr std::uint32_t kBlack = 0x000000, kDotsWhite = 0xFFFFFF;
 
-std::uint32_t SideColor(int side) { return side == DotsBlue ? kBlue : kRed; }
-std::uint32_t LightColor(int side) { return side == DotsBlue ? kBlueLight : kRedLight; }
+std::uint32_t DotsSideColor(int side) { return side == DotsBlue ? kBlue : kRed; }
+std::uint32_t DotsLightColor(int side) { return side == DotsBlue ? kBlueLight : kRedLight; }
 int BoxKey(int column, int row) { return column * 16 + row; }
 
 QPointF LineEnd(const DotsLine &line)
@@ -30,8 +30,8 @@ QPointF LineEnd(const DotsLine &line)
 frmDots::frmDots() : BoardGameWindow(DotsGame, "Dots")
 {
     SetHelpTopic("Dots");
-    picBoard->SetBackColor(kWhite);
-    PlaceRestart(kBoardLeft, kBoardTop);
+    picBoard->SetBackColor(kDotsWhite);
+    PlaceRestart(kDotsBoardLeft, kDotsBoardTop);
     lblRedScore = new QLabel(this);
     lblBlueScore = new QLabel(this);
     for (QLabel *score : {lblRedScore, lblBlueScore}) {
@@ -154,13 +154,13 @@ void frmDots::LayOutBoard()
         w->show();
     const double boardWidth = (width_ - 1) * DotSpacing + 2 * kMargin;
     const double boardHeight = (height_ - 1) * DotSpacing + 2 * kMargin;
-    SetClientSizeTwips(std::max(kNarrowWidth, boardWidth + 2 * kBoardLeft), (height_ - 1) * DotSpacing + 3300);
+    SetClientSizeTwips(std::max(kNarrowWidth, boardWidth + 2 * kDotsBoardLeft), (height_ - 1) * DotSpacing + 3300);
     PlaceSideLabels(0, 120, 120, 700);
     PlaceSideLabels(1, 120, 540, 700);
     lblRedScore->setGeometry(PxRect(420, 990, 1400, 330));
     lblBlueScore->setGeometry(PxRect(1920, 990, 1400, 330));
-    picBoard->setGeometry(PxRect(kBoardLeft, kBoardTop, boardWidth, boardHeight));
-    btnRestart->setGeometry(PxRect(kBoardLeft, kBoardTop + boardHeight + 240, 1215, 420));
+    picBoard->setGeometry(PxRect(kDotsBoardLeft, kDotsBoardTop, boardWidth, boardHeight));
+    btnRestart->setGeometry(PxRect(kDotsBoardLeft, kDotsBoardTop + boardHeight + 240, 1215, 420));
 }
 
 void frmDots::NewPosition() { Rules().NewGameOfSize(CurrentPosition, width_, height_); }
@@ -242,20 +242,20 @@ void frmDots::RedrawBoard()
     for (const auto &[key, side] : boxOwner_) {
         const QPointF a = DotPoint(key / 16, key % 16), b = DotPoint(key / 16 + 1, key % 16 + 1);
         // Inside the lines, so the lines keep their own colours.
-        picBoard->FillBox(a.x() + kBoxInset, a.y() + kBoxInset, b.x() - kBoxInset, b.y() - kBoxInset, SideColor(side));
+        picBoard->FillBox(a.x() + kBoxInset, a.y() + kBoxInset, b.x() - kBoxInset, b.y() - kBoxInset, DotsSideColor(side));
     }
     auto draw = [&](const DotsLine &line, std::uint32_t color, int width) {
         const QPointF a = DotPoint(line.column, line.row), b = LineEnd(line);
         picBoard->Line(a.x(), a.y(), b.x(), b.y(), color, width);
     };
     for (const auto &[word, side] : lineOwner_)
-        draw(DotsLineOfWord(word), SideColor(side), 4);
+        draw(DotsLineOfWord(word), DotsSideColor(side), 4);
     for (const DotsLine &line : considered_)
-        draw(line, LightColor(consideredSide_), 2);
+        draw(line, DotsLightColor(consideredSide_), 2);
     if (hasHover_)
-        draw(hover_, LightColor(hoverSide_), 2);
+        draw(hover_, DotsLightColor(hoverSide_), 2);
     if (blinking_ && blinkShown_)
-        draw(blinkLine_, SideColor(blinkSide_), 4);
+        draw(blinkLine_, DotsSideColor(blinkSide_), 4);
     for (int c = 0; c < width_; ++c)
         for (int r = 0; r < height_; ++r) {
             const QPointF p = DotPoint(c, r);

@@ -9,7 +9,7 @@ namespace {
 constexpr double kPit = 960, kRowsLeft = 1080, kStoreWidth = 960, kRowsHeight = 1920;
 constexpr double kStone = frmMancala::StoneRadius;
 constexpr double kRedStoreLeft = kRowsLeft + 6 * kPit + 120;
-constexpr std::uint32_t kWood = 0x3070A0, kHollow = 0x205080, kRing = 0x00FFFF;
+constexpr std::uint32_t kWood = 0x3070A0, kHollow = 0x205080, kMancalaRing = 0x00FFFF;
 constexpr std::uint32_t kArrowBright = 0x00FF00, kArrowDark = 0x008000;
 constexpr std::uint32_t kStoneColors[9] = {0xFFFFFF, 0x0000FF, 0x00FFFF, 0xFF0000, 24831,
                                            0xC0C000, 0x000000, 0xFF00FF, 0x008000};
@@ -149,7 +149,7 @@ void frmMancala::RedrawBoard()
             FillEllipseThin(picBoard, p.x(), p.y(), kStone, kStone, color, 0x000000);
         }
         if (bin == ringBin_)
-            picBoard->Ellipse(r.center().x(), r.center().y(), r.width() / 2 + 30, r.height() / 2 + 30, kRing, 3);
+            picBoard->Ellipse(r.center().x(), r.center().y(), r.width() / 2 + 30, r.height() / 2 + 30, kMancalaRing, 3);
     }
     // The arrows to each store: Blue's pointing left, Red's right.
     const double y = kRowsHeight + 300;

@@ -7,8 +7,8 @@
 #include <cmath>
 
 namespace {
-constexpr double kBoard = 5775, kCell = 720, kDisc = 495;
-constexpr std::uint32_t kGreen = 0x00C000;
+constexpr double kBoard = 5775, kOthelloCell = 720, kOthelloDisc = 495;
+constexpr std::uint32_t kOthelloGreen = 0x00C000;
 std::uint32_t DiscColor(int side) { return side == OthelloWhite ? 0xFFFFFF : 0x000000; }
 } // namespace
 
@@ -16,7 +16,7 @@ frmOthello::frmOthello() : BoardGameWindow(103, "Othello")
 {
     SetClientSizeTwips(6255, 6735);
     picBoard->setGeometry(PxRect(240, 720, kBoard, kBoard));
-    picBoard->SetBackColor(kGreen);
+    picBoard->SetBackColor(kOthelloGreen);
     PlaceSideLabels(0, 240, 180, 900);
     PlaceSideLabels(1, 3120, 180, 900);
 
@@ -41,8 +41,8 @@ frmOthello::frmOthello() : BoardGameWindow(103, "Othello")
 
 bool frmOthello::CellAtPoint(double x, double y, int &column, int &row)
 {
-    column = static_cast<int>(std::floor(x / kCell));
-    row = static_cast<int>(std::floor(y / kCell));
+    column = static_cast<int>(std::floor(x / kOthelloCell));
+    row = static_cast<int>(std::floor(y / kOthelloCell));
     return column >= 0 && column <= 7 && row >= 0 && row <= 7;
 }
 
@@ -93,23 +93,23 @@ void frmOthello::RedrawBoard()
 {
     picBoard->Cls();
     for (int i = 0; i <= 8; ++i) {
-        ThinLine(picBoard, i * kCell, 0, i * kCell, 8 * kCell, 0x000000);
-        ThinLine(picBoard, 0, i * kCell, 8 * kCell, i * kCell, 0x000000);
+        ThinLine(picBoard, i * kOthelloCell, 0, i * kOthelloCell, 8 * kOthelloCell, 0x000000);
+        ThinLine(picBoard, 0, i * kOthelloCell, 8 * kOthelloCell, i * kOthelloCell, 0x000000);
     }
     for (int c = 0; c <= 7; ++c)
         for (int r = 0; r <= 7; ++r) {
             const int v = CurrentPosition.At(c, r);
             if (v == OthelloBlack || v == OthelloWhite)
-                FillEllipseThin(picBoard, c * kCell + kCell / 2, r * kCell + kCell / 2, kDisc / 2, kDisc / 2, DiscColor(v), DiscColor(v));
+                FillEllipseThin(picBoard, c * kOthelloCell + kOthelloCell / 2, r * kOthelloCell + kOthelloCell / 2, kOthelloDisc / 2, kOthelloDisc / 2, DiscColor(v), DiscColor(v));
         }
     if (ringColumn_ >= 0)
-        picBoard->Circle(ringColumn_ * kCell + kCell / 2, ringRow_ * kCell + kCell / 2, kCell / 2 - 45, ringColor_, 3);
+        picBoard->Circle(ringColumn_ * kOthelloCell + kOthelloCell / 2, ringRow_ * kOthelloCell + kOthelloCell / 2, kOthelloCell / 2 - 45, ringColor_, 3);
 }
 
 void frmOthello::ShowBlink(const Move &move, bool on)
 {
     // The ring in the side's colour, then in the board's colour.
-    SetRing(move.Word(2), move.Word(3), on ? DiscColor(move.Word(1)) : kGreen);
+    SetRing(move.Word(2), move.Word(3), on ? DiscColor(move.Word(1)) : kOthelloGreen);
 }
 
 bool frmOthello::eventFilter(QObject *watched, QEvent *event)

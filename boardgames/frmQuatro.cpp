@@ -6,16 +6,16 @@
 #include <cmath>
 
 namespace {
-constexpr double kCell = 1200, kSupplyLeft = 0, kBoardLeft = 2640, kBlueLeft = 7680, kTop = 0;
-constexpr std::uint32_t kGreen = 0x00C000, kFrame = 0x00C0C0, kMarker = 0x00FFFF;
-std::uint32_t PieceColor(int piece) { return piece & 8 ? 0xFF0000 : 0x0000FF; }
+constexpr double kQuatroCell = 1200, kSupplyLeft = 0, kQuatroBoardLeft = 2640, kBlueLeft = 7680, kTop = 0;
+constexpr std::uint32_t kQuatroGreen = 0x00C000, kQuatroFrame = 0x00C0C0, kMarker = 0x00FFFF;
+std::uint32_t QuatroPieceColor(int piece) { return piece & 8 ? 0xFF0000 : 0x0000FF; }
 double PieceSize(int piece) { return piece & 4 ? 855 : 375; }
 } // namespace
 
 frmQuatro::frmQuatro() : BoardGameWindow(114, "Quatro")
 {
     SetClientSizeTwips(10560, 6000);
-    picBoard->setGeometry(PxRect(120, 840, 10320, 4 * kCell));
+    picBoard->setGeometry(PxRect(120, 840, 10320, 4 * kQuatroCell));
     picBoard->SetBackColor(0xC0C0C0);
     PlaceSideLabels(0, 240, 180, 900);
     PlaceSideLabels(1, 5280, 180, 900);
@@ -55,16 +55,16 @@ QPointF frmQuatro::SupplyCorner(int piece)
 {
     const double left = piece < 8 ? kSupplyLeft : kBlueLeft;
     const int k = piece % 8;
-    return QPointF(left + (k / 4) * kCell, kTop + (k % 4) * kCell);
+    return QPointF(left + (k / 4) * kQuatroCell, kTop + (k % 4) * kQuatroCell);
 }
 
-QPointF frmQuatro::CellCorner(int column, int row) { return QPointF(kBoardLeft + column * kCell, kTop + row * kCell); }
+QPointF frmQuatro::CellCorner(int column, int row) { return QPointF(kQuatroBoardLeft + column * kQuatroCell, kTop + row * kQuatroCell); }
 
 int frmQuatro::SupplyPieceAtPoint(double x, double y)
 {
     for (int piece = 0; piece < 16; ++piece) {
         const QPointF corner = SupplyCorner(piece);
-        if (x >= corner.x() && x < corner.x() + kCell && y >= corner.y() && y < corner.y() + kCell)
+        if (x >= corner.x() && x < corner.x() + kQuatroCell && y >= corner.y() && y < corner.y() + kQuatroCell)
             return piece;
     }
     return -1;
@@ -72,10 +72,10 @@ int frmQuatro::SupplyPieceAtPoint(double x, double y)
 
 bool frmQuatro::CellAtPoint(double x, double y, int &column, int &row)
 {
-    if (x < kBoardLeft || y < kTop)
+    if (x < kQuatroBoardLeft || y < kTop)
         return false;
-    column = static_cast<int>(std::floor((x - kBoardLeft) / kCell));
-    row = static_cast<int>(std::floor((y - kTop) / kCell));
+    column = static_cast<int>(std::floor((x - kQuatroBoardLeft) / kQuatroCell));
+    row = static_cast<int>(std::floor((y - kTop) / kQuatroCell));
     return column <= 3 && row <= 3;
 }
 
@@ -124,8 +124,8 @@ void frmQuatro::HighlightConsider(const QString &text)
 void frmQuatro::DrawPiece(int piece, QPointF corner)
 {
     const double size = PieceSize(piece);
-    const double left = corner.x() + (kCell - size) / 2, top = corner.y() + (kCell - size) / 2;
-    const std::uint32_t color = PieceColor(piece);
+    const double left = corner.x() + (kQuatroCell - size) / 2, top = corner.y() + (kQuatroCell - size) / 2;
+    const std::uint32_t color = QuatroPieceColor(piece);
     if (piece & 2) {
         if (piece & 1)
             picBoard->FillCircle(left + size / 2, top + size / 2, size / 2, color, color);
@@ -143,12 +143,12 @@ void frmQuatro::RedrawBoard()
 {
     picBoard->Cls();
     for (int i = 0; i <= 4; ++i) {
-        picBoard->Line(kBoardLeft + i * kCell, kTop, kBoardLeft + i * kCell, kTop + 4 * kCell, kGreen, 2);
-        picBoard->Line(kBoardLeft, kTop + i * kCell, kBoardLeft + 4 * kCell, kTop + i * kCell, kGreen, 2);
+        picBoard->Line(kQuatroBoardLeft + i * kQuatroCell, kTop, kQuatroBoardLeft + i * kQuatroCell, kTop + 4 * kQuatroCell, kQuatroGreen, 2);
+        picBoard->Line(kQuatroBoardLeft, kTop + i * kQuatroCell, kQuatroBoardLeft + 4 * kQuatroCell, kTop + i * kQuatroCell, kQuatroGreen, 2);
     }
     if (markColumn_ >= 0) {
         const QPointF corner = CellCorner(markColumn_, markRow_);
-        picBoard->Box(corner.x() + 60, corner.y() + 60, corner.x() + kCell - 60, corner.y() + kCell - 60, kMarker, 3);
+        picBoard->Box(corner.x() + 60, corner.y() + 60, corner.x() + kQuatroCell - 60, corner.y() + kQuatroCell - 60, kMarker, 3);
     }
     for (int piece = 0; piece < 16; ++piece)
         if (CurrentPosition.Board[QuatroSupplyCell + piece] == 1)
@@ -165,7 +165,7 @@ void frmQuatro::RedrawBoard()
         }
     if (framed_ >= 0 && framed_ < 16) {
         const QPointF corner = SupplyCorner(framed_);
-        picBoard->Box(corner.x() + 30, corner.y() + 30, corner.x() + kCell - 30, corner.y() + kCell - 30, kFrame, 2);
+        picBoard->Box(corner.x() + 30, corner.y() + 30, corner.x() + kQuatroCell - 30, corner.y() + kQuatroCell - 30, kQuatroFrame, 2);
     }
 }
 

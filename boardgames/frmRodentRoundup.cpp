@@ -9,8 +9,8 @@
 #include <cmath>
 
 namespace {
-constexpr double kStep = 960, kPiece = 480;
-constexpr std::uint32_t kLine = 0x000000, kPeg = 0x004080, kMark = 0x00FFFF, kChosen = 0x00FF00;
+constexpr double kRodentRoundupStep = 960, kRodentRoundupPiece = 480;
+constexpr std::uint32_t kLine = 0x000000, kPeg = 0x004080, kRodentRoundupMark = 0x00FFFF, kChosen = 0x00FF00;
 int PointCode(int column, int row) { return column * 5 + row; }
 } // namespace
 
@@ -36,7 +36,7 @@ frmRodentRoundup::frmRodentRoundup() : BoardGameWindow(113, "Divovo Zirarud")
 // Pieces stand at top r * 960 + 360, left c * 960 + 600 (480 twips), pegs at their centres.
 QPointF frmRodentRoundup::PointCentre(int column, int row)
 {
-    return QPointF(column * kStep + 600 + kPiece / 2, row * kStep + 360 + kPiece / 2);
+    return QPointF(column * kRodentRoundupStep + 600 + kRodentRoundupPiece / 2, row * kRodentRoundupStep + 360 + kRodentRoundupPiece / 2);
 }
 
 bool frmRodentRoundup::PointAtPosition(double x, double y, int &column, int &row)
@@ -44,7 +44,7 @@ bool frmRodentRoundup::PointAtPosition(double x, double y, int &column, int &row
     for (int c = 0; c <= 2; ++c)
         for (int r = 0; r <= 4; ++r) {
             const QPointF p = PointCentre(c, r);
-            if (IsRodentPoint(c, r) && std::abs(x - p.x()) <= kPiece / 2 && std::abs(y - p.y()) <= kPiece / 2) {
+            if (IsRodentPoint(c, r) && std::abs(x - p.x()) <= kRodentRoundupPiece / 2 && std::abs(y - p.y()) <= kRodentRoundupPiece / 2) {
                 column = c;
                 row = r;
                 return true;
@@ -99,16 +99,16 @@ void frmRodentRoundup::RedrawBoard()
             const QPointF p = PointCentre(c, r);
             picBoard->FillCircle(p.x(), p.y(), 90, kPeg, kPeg);
             const int piece = CurrentPosition.At(c, r);
-            const double left = p.x() - kPiece / 2, top = p.y() - kPiece / 2;
+            const double left = p.x() - kRodentRoundupPiece / 2, top = p.y() - kRodentRoundupPiece / 2;
             if (piece >= FirstCat && piece <= LastCat)
-                picBoard->DrawImageScaled(left, top, kPiece, kPiece, CatPicture(piece - FirstCat));
+                picBoard->DrawImageScaled(left, top, kRodentRoundupPiece, kRodentRoundupPiece, CatPicture(piece - FirstCat));
             else if (piece == MousePiece)
-                picBoard->DrawImageScaled(left, top, kPiece, kPiece, MousePicture());
+                picBoard->DrawImageScaled(left, top, kRodentRoundupPiece, kRodentRoundupPiece, MousePicture());
             const int code = PointCode(c, r);
             if (code == markFrom_ || code == markTo_)
-                picBoard->Circle(p.x(), p.y(), kPiece / 2 + 45, kMark, 3);
+                picBoard->Circle(p.x(), p.y(), kRodentRoundupPiece / 2 + 45, kRodentRoundupMark, 3);
             if (code == selected_)
-                picBoard->Circle(p.x(), p.y(), kPiece / 2 + 45, kChosen, 3);
+                picBoard->Circle(p.x(), p.y(), kRodentRoundupPiece / 2 + 45, kChosen, 3);
         }
     const int count = CurrentPosition.CatMovesSinceAdvance;
     lblStatus->setText(QStringLiteral("Number of cat moves since last advance: %1").arg(count));

@@ -19,7 +19,7 @@ std::map<int, BoardGameSetUp> &Windows()
     return windows;
 }
 
-void SetTextColor(QWidget *w, std::uint32_t color)
+void StartGameSetTextColor(QWidget *w, std::uint32_t color)
 {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, VbColor(color));
@@ -91,14 +91,14 @@ void frmStartGame::DescribeGame(int game)
     lblHeader->setText(info->name + "!");
     lblPlayer1->setText(info->firstSide + ":");
     lblPlayer2->setText(info->secondSide + ":");
-    SetTextColor(lblPlayer1, info->firstColor);
-    SetTextColor(lblPlayer2, info->secondColor);
+    StartGameSetTextColor(lblPlayer1, info->firstColor);
+    StartGameSetTextColor(lblPlayer2, info->secondColor);
     // The combo boxes show their entries in the side's colour, in the box
     // and in the drop-down list alike.
-    SetTextColor(cmbPlayer1, info->firstColor);
-    SetTextColor(cmbPlayer2, info->secondColor);
-    SetTextColor(cmbPlayer1->view(), info->firstColor);
-    SetTextColor(cmbPlayer2->view(), info->secondColor);
+    StartGameSetTextColor(cmbPlayer1, info->firstColor);
+    StartGameSetTextColor(cmbPlayer2, info->secondColor);
+    StartGameSetTextColor(cmbPlayer1->view(), info->firstColor);
+    StartGameSetTextColor(cmbPlayer2->view(), info->secondColor);
 }
 
 void frmStartGame::FillPlayerList(int game)

@@ -7,8 +7,8 @@
 #include <cmath>
 
 namespace {
-constexpr double kCell = 1200;   // twips per cell
-constexpr double kMark = 720;    // size of an X or an O
+constexpr double kTicTacToeCell = 1200;   // twips per cell
+constexpr double kTicTacToeMark = 720;    // size of an X or an O
 constexpr std::uint32_t kGrid = 0x404040;
 constexpr std::uint32_t kColor[2] = {0x0000FF, 0xFF0000};     // X red, O blue
 constexpr std::uint32_t kPreview[2] = {0xC0C0FF, 0xFFC0C0};   // light red, light blue
@@ -46,8 +46,8 @@ frmTicTacToe::frmTicTacToe() : BoardGameWindow(117, "Tic Tac Toe")
 
 bool frmTicTacToe::CellAtPoint(double x, double y, int &column, int &row)
 {
-    column = static_cast<int>(std::floor(x / kCell));
-    row = static_cast<int>(std::floor(y / kCell));
+    column = static_cast<int>(std::floor(x / kTicTacToeCell));
+    row = static_cast<int>(std::floor(y / kTicTacToeCell));
     return column >= 0 && column <= 2 && row >= 0 && row <= 2;
 }
 
@@ -73,7 +73,7 @@ void frmTicTacToe::HighlightConsider(const QString &)
 
 void frmTicTacToe::DrawMark(int column, int row, int side, std::uint32_t color)
 {
-    const double cx = column * kCell + kCell / 2, cy = row * kCell + kCell / 2, h = kMark / 2;
+    const double cx = column * kTicTacToeCell + kTicTacToeCell / 2, cy = row * kTicTacToeCell + kTicTacToeCell / 2, h = kTicTacToeMark / 2;
     if (side == 1) {
         picBoard->Line(cx - h, cy - h, cx + h, cy + h, color, 4);
         picBoard->Line(cx - h, cy + h, cx + h, cy - h, color, 4);
@@ -86,8 +86,8 @@ void frmTicTacToe::RedrawBoard()
 {
     picBoard->Cls();
     for (int i = 1; i <= 2; ++i) {
-        picBoard->Line(i * kCell, 60, i * kCell, 3 * kCell - 60, kGrid, 3);
-        picBoard->Line(60, i * kCell, 3 * kCell - 60, i * kCell, kGrid, 3);
+        picBoard->Line(i * kTicTacToeCell, 60, i * kTicTacToeCell, 3 * kTicTacToeCell - 60, kGrid, 3);
+        picBoard->Line(60, i * kTicTacToeCell, 3 * kTicTacToeCell - 60, i * kTicTacToeCell, kGrid, 3);
     }
     for (int c = 0; c <= 2; ++c)
         for (int r = 0; r <= 2; ++r) {
@@ -117,9 +117,9 @@ void frmTicTacToe::ShowGameEnd()
     if (!line.found)
         return;
     const double dx = kDirX[line.direction], dy = kDirY[line.direction];
-    const double sx = line.column * kCell + kCell / 2, sy = line.row * kCell + kCell / 2;
-    const double half = kMark / 2;
-    lineWin_ = QLineF(sx - dx * half, sy - dy * half, sx + dx * (2 * kCell + half), sy + dy * (2 * kCell + half));
+    const double sx = line.column * kTicTacToeCell + kTicTacToeCell / 2, sy = line.row * kTicTacToeCell + kTicTacToeCell / 2;
+    const double half = kTicTacToeMark / 2;
+    lineWin_ = QLineF(sx - dx * half, sy - dy * half, sx + dx * (2 * kTicTacToeCell + half), sy + dy * (2 * kTicTacToeCell + half));
     showWin_ = true;
     RedrawBoard();
 }

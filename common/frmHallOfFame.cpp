@@ -13,7 +13,7 @@ constexpr int kVisibleRows = 17;
 const int kColumnLeft[4] = {120, 720, 1920, 3120};
 const int kColumnWidth[4] = {600, 1200, 1200, 5000};
 
-void SetTextColor(QWidget *w, std::uint32_t color)
+void HallOfFameSetTextColor(QWidget *w, std::uint32_t color)
 {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, VbColor(color));
@@ -22,12 +22,12 @@ void SetTextColor(QWidget *w, std::uint32_t color)
     w->setPalette(pal);
 }
 
-QLabel *MakeLabel(QWidget *parent, const QString &text, double left, double top, double width, std::uint32_t color)
+QLabel *HallOfFameMakeLabel(QWidget *parent, const QString &text, double left, double top, double width, std::uint32_t color)
 {
     auto *l = new QLabel(text, parent);
     l->setFont(VbFont("Verdana", 9.75, true));
     l->setGeometry(PxRect(left, top, width, 300));
-    SetTextColor(l, color);
+    HallOfFameSetTextColor(l, color);
     return l;
 }
 } // namespace
@@ -42,18 +42,18 @@ frmHallOfFame::frmHallOfFame()
     lblCategory_ = new QLabel("Category:", this);
     lblCategory_->setFont(VbFont("Verdana", 12, true));
     lblCategory_->setGeometry(PxRect(120, 150, 1380, 360));
-    SetTextColor(lblCategory_, vbRed);
+    HallOfFameSetTextColor(lblCategory_, vbRed);
     cmbCategory_ = new QComboBox(this);
     cmbCategory_->setFont(VbFont("Verdana", 12, true));
     cmbCategory_->setGeometry(PxRect(1560, 120, 6840, 420));
-    SetTextColor(cmbCategory_, vbRed);
+    HallOfFameSetTextColor(cmbCategory_, vbRed);
 
     const std::uint32_t darkBlue = 0x800000;
     // "Rank" stands a little left of its numbers, clear of the score header.
-    lblRankHeader_ = MakeLabel(this, "Rank", 120 + kColumnLeft[0] - 90, 720, kColumnWidth[0] + 90, darkBlue);
-    lblMetric_ = MakeLabel(this, "Score", 120 + kColumnLeft[1], 720, kColumnWidth[1], darkBlue);
-    lblDateHeader_ = MakeLabel(this, "Date", 120 + kColumnLeft[2], 720, kColumnWidth[2], darkBlue);
-    lblNameHeader_ = MakeLabel(this, "Name", 120 + kColumnLeft[3], 720, kColumnWidth[3], darkBlue);
+    lblRankHeader_ = HallOfFameMakeLabel(this, "Rank", 120 + kColumnLeft[0] - 90, 720, kColumnWidth[0] + 90, darkBlue);
+    lblMetric_ = HallOfFameMakeLabel(this, "Score", 120 + kColumnLeft[1], 720, kColumnWidth[1], darkBlue);
+    lblDateHeader_ = HallOfFameMakeLabel(this, "Date", 120 + kColumnLeft[2], 720, kColumnWidth[2], darkBlue);
+    lblNameHeader_ = HallOfFameMakeLabel(this, "Name", 120 + kColumnLeft[3], 720, kColumnWidth[3], darkBlue);
 
     picOutside_ = new QWidget(this);
     picOutside_->setGeometry(PxRect(120, 1020, 8280, 300 * kVisibleRows + 60));
@@ -65,7 +65,7 @@ frmHallOfFame::frmHallOfFame()
     picInside_->setAutoFillBackground(true);
     for (int r = 0; r < FameMaxEntries; ++r)
         for (int c = 0; c < 4; ++c) {
-            rows_[r][c] = MakeLabel(picInside_, QString(), kColumnLeft[c], 75 + 300 * r, kColumnWidth[c], vbBlue);
+            rows_[r][c] = HallOfFameMakeLabel(picInside_, QString(), kColumnLeft[c], 75 + 300 * r, kColumnWidth[c], vbBlue);
             rows_[r][c]->hide();
         }
 
@@ -128,7 +128,7 @@ void frmHallOfFame::ShowHall(int comboIndex)
         const QString texts[4] = {QString::number(r + 1), e.score, e.date, e.name};
         for (int c = 0; c < 4; ++c) {
             rows_[r][c]->setText(texts[c]);
-            SetTextColor(rows_[r][c], vbBlue);
+            HallOfFameSetTextColor(rows_[r][c], vbBlue);
             rows_[r][c]->show();
         }
         // A name too long for its column ends in "…"; the whole name shows as a tip.
@@ -164,7 +164,7 @@ void frmHallOfFame::ColorTick()
         return;
     colorIndex_ = (colorIndex_ + 4) % 256;
     for (QLabel *l : rows_[newRow_])
-        SetTextColor(l, RainbowPalette[colorIndex_]);
+        HallOfFameSetTextColor(l, RainbowPalette[colorIndex_]);
 }
 
 void frmHallOfFame::AddToHallOfFame(const QString &category, const QString &metric, bool descending,

@@ -19,7 +19,7 @@ QString gDamagedCopy;
 
 // The leading number of a text: optional spaces and sign, digits, a point
 // and more digits. No number gives 0.
-double LeadingNumber(const QString &text)
+double HallOfFameLeadingNumber(const QString &text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -69,11 +69,11 @@ float FameScoreValue(const QString &score)
 {
     const QString s = score.trimmed();
     if (s.contains(':')) {
-        const double minutes = LeadingNumber(s.left(std::max<qsizetype>(0, s.size() - 3)));
-        const double seconds = LeadingNumber(s.right(2));
+        const double minutes = HallOfFameLeadingNumber(s.left(std::max<qsizetype>(0, s.size() - 3)));
+        const double seconds = HallOfFameLeadingNumber(s.right(2));
         return static_cast<float>(60.0 * minutes + seconds);
     }
-    return static_cast<float>(LeadingNumber(s));
+    return static_cast<float>(HallOfFameLeadingNumber(s));
 }
 
 QString FameDate(const QDate &day)

@@ -50,7 +50,7 @@ RtfColor RtfDocument::Color(int index) const
 namespace {
 enum class Dest { Text, Skip, FontTable, ColorTable };
 
-struct State {
+struct RtfState {
     RtfCharFormat chars;
     RtfAlign align = RtfAlign::Left;
     int uc = 1;
@@ -64,7 +64,7 @@ public:
 
     RtfDocument Run()
     {
-        stack_.push_back(State());
+        stack_.push_back(RtfState());
         while (pos_ < in_.size()) {
             const char c = in_[pos_];
             if (c == '{') {
@@ -96,7 +96,7 @@ public:
     }
 
 private:
-    State &S() { return stack_.back(); }
+    RtfState &S() { return stack_.back(); }
 
     void EndGroup()
     {
@@ -241,7 +241,7 @@ private:
                                                  "themedata", "colorschememapping", "latentstyles",
                                                  "datastore", "generator", "filetbl", "fldinst"};
         const bool on = !hasNumber || n != 0;
-        State &s = S();
+        RtfState &s = S();
         if (skipped.contains(w)) {
             s.dest = Dest::Skip;
             return;
@@ -316,7 +316,7 @@ private:
 
     const QByteArray &in_;
     qsizetype pos_ = 0;
-    std::vector<State> stack_;
+    std::vector<RtfState> stack_;
     RtfDocument doc_;
     RtfParagraph current_;
     bool open_ = false;

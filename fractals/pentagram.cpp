@@ -6,8 +6,6 @@
 #include <cmath>
 
 namespace {
-constexpr double Pi = 3.14159265358979323846;
-
 float StarAngle(int n) { return static_cast<float>(Pi / 2 + n * 2 * Pi / 5); }
 } // namespace
 

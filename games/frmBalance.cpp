@@ -17,7 +17,7 @@
 
 namespace {
 // The scale, in twips of the client area.
-constexpr double CentreX = 4400, PivotY = 1500, ArmSpacing = 1600, DishRest = 3300, DishWidth = 1400,
+constexpr double BalanceCentreX = 4400, PivotY = 1500, ArmSpacing = 1600, DishRest = 3300, DishWidth = 1400,
                  DishDepth = 150, HangingDrop = 1300, PostFoot = 4500;
 constexpr double LongBeamPerUnit = 134, ShortBeamPerUnit = 74, OuterDishPerUnit = 120, InnerDishPerUnit = 60;
 constexpr double DropRaise = 240, DropReach2 = 500000;
@@ -25,12 +25,12 @@ constexpr int TrayLeft = 4800, TrayTop1 = 4800, TrayTop2 = 5400, TrayGap = 120;
 constexpr int WaitTicks = 4; // one second of 250 ms ticks
 const std::uint32_t WeightColours[7] = {0xFF00FF, 0xFF00D7, 0xFF009B, 0xFF0000, 0xAA2A00, 0x555500, 0x008000};
 
-QRectF Px(const QRectF &twips)
+QRectF BalancePx(const QRectF &twips)
 {
     return QRectF(twips.left() / TwipsPerPixel, twips.top() / TwipsPerPixel, twips.width() / TwipsPerPixel,
                   twips.height() / TwipsPerPixel);
 }
-QPointF Px(double x, double y) { return QPointF(x / TwipsPerPixel, y / TwipsPerPixel); }
+QPointF BalancePx(double x, double y) { return QPointF(x / TwipsPerPixel, y / TwipsPerPixel); }
 
 // The largest point size (at most 36) at which the value fits its square.
 QFont FittingFont(int value, double sidePixels)
@@ -314,7 +314,7 @@ double frmBalance::DishTop(int arm) const
     return DishRest + (arm > 0 ? perUnit : -perUnit) * tilt_;
 }
 
-QPointF frmBalance::DishDropPoint(int arm) const { return QPointF(CentreX + ArmSpacing * arm, DishTop(arm) - DropRaise); }
+QPointF frmBalance::DishDropPoint(int arm) const { return QPointF(BalanceCentreX + ArmSpacing * arm, DishTop(arm) - DropRaise); }
 
 QRectF frmBalance::TrayRect(int index) const
 {
@@ -345,7 +345,7 @@ QRectF frmBalance::WeightRect(int index) const
             rowHeight = std::max<double>(rowHeight, PowerSide(on[end]));
             ++end;
         }
-        double left = CentreX + ArmSpacing * arm - rowWidth / 2;
+        double left = BalanceCentreX + ArmSpacing * arm - rowWidth / 2;
         for (std::size_t k = i; k < end; ++k) {
             const double side = PowerSide(on[k]);
             if (on[k] == index)
@@ -363,7 +363,7 @@ QRectF frmBalance::BigWeightRect(int w, double slide) const
     const double side = WeightSide(w, Level().base);
     // On the inner left dish for powers of 2, on the dish hanging under it otherwise.
     const double top = Level().base == 2 ? DishTop(-1) : DishTop(-1) + HangingDrop;
-    const double home = CentreX - ArmSpacing - side / 2;
+    const double home = BalanceCentreX - ArmSpacing - side / 2;
     return QRectF(-side + (home + side) * slide, top - side, side, side);
 }
 
@@ -427,7 +427,7 @@ void frmBalance::mouseReleaseEvent(QMouseEvent *e)
 
 void frmBalance::DrawWeight(QPainter &p, const QRectF &r, int value, std::uint32_t colour) const
 {
-    const QRectF px = Px(r);
+    const QRectF px = BalancePx(r);
     p.setPen(Qt::black);
     p.setBrush(VbColor(colour));
     p.drawRect(px);
@@ -447,14 +447,14 @@ void frmBalance::paintEvent(QPaintEvent *)
 
     // Post and beam.
     p.setPen(QPen(QColor(90, 60, 30), 4));
-    p.drawLine(Px(CentreX, PivotY), Px(CentreX, PostFoot));
+    p.drawLine(BalancePx(BalanceCentreX, PivotY), BalancePx(BalanceCentreX, PostFoot));
     p.setPen(QPen(QColor(90, 60, 30), 6));
-    p.drawLine(Px(CentreX - 500, PostFoot), Px(CentreX + 500, PostFoot));
-    const QPointF leftEnd(CentreX - ArmSpacing * endArm, PivotY - endMove);
-    const QPointF rightEnd(CentreX + ArmSpacing * endArm, PivotY + endMove);
-    p.drawLine(Px(leftEnd.x(), leftEnd.y()), Px(rightEnd.x(), rightEnd.y()));
+    p.drawLine(BalancePx(BalanceCentreX - 500, PostFoot), BalancePx(BalanceCentreX + 500, PostFoot));
+    const QPointF leftEnd(BalanceCentreX - ArmSpacing * endArm, PivotY - endMove);
+    const QPointF rightEnd(BalanceCentreX + ArmSpacing * endArm, PivotY + endMove);
+    p.drawLine(BalancePx(leftEnd.x(), leftEnd.y()), BalancePx(rightEnd.x(), rightEnd.y()));
     p.setBrush(Qt::black);
-    p.drawEllipse(Px(CentreX, PivotY), 4, 4);
+    p.drawEllipse(BalancePx(BalanceCentreX, PivotY), 4, 4);
 
     // Dishes on chains.
     auto beamPoint = [&](int arm) {
@@ -463,11 +463,11 @@ void frmBalance::paintEvent(QPaintEvent *)
     };
     auto drawDish = [&](double x, double top, QPointF hook) {
         p.setPen(QPen(Qt::darkGray, 1));
-        p.drawLine(Px(hook.x(), hook.y()), Px(x - DishWidth / 2, top));
-        p.drawLine(Px(hook.x(), hook.y()), Px(x + DishWidth / 2, top));
+        p.drawLine(BalancePx(hook.x(), hook.y()), BalancePx(x - DishWidth / 2, top));
+        p.drawLine(BalancePx(hook.x(), hook.y()), BalancePx(x + DishWidth / 2, top));
         QPolygonF bowl;
-        bowl << Px(x - DishWidth / 2, top) << Px(x + DishWidth / 2, top) << Px(x + DishWidth / 3, top + DishDepth)
-             << Px(x - DishWidth / 3, top + DishDepth);
+        bowl << BalancePx(x - DishWidth / 2, top) << BalancePx(x + DishWidth / 2, top) << BalancePx(x + DishWidth / 3, top + DishDepth)
+             << BalancePx(x - DishWidth / 3, top + DishDepth);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(200, 170, 60));
         p.drawPolygon(bowl);
@@ -476,10 +476,10 @@ void frmBalance::paintEvent(QPaintEvent *)
         if (!DishShown(arm))
             continue;
         const QPointF hook = beamPoint(arm);
-        drawDish(CentreX + ArmSpacing * arm, DishTop(arm), QPointF(hook.x(), hook.y()));
+        drawDish(BalanceCentreX + ArmSpacing * arm, DishTop(arm), QPointF(hook.x(), hook.y()));
     }
     if (base != 2) {
-        const double x = CentreX - ArmSpacing;
+        const double x = BalanceCentreX - ArmSpacing;
         drawDish(x, DishTop(-1) + HangingDrop, QPointF(x, DishTop(-1) + DishDepth));
     }
 

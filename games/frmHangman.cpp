@@ -11,7 +11,7 @@
 #include <QPainter>
 
 namespace {
-constexpr char WordFile[] = "Typewrds.txt";
+constexpr char HangmanWordFile[] = "Typewrds.txt";
 constexpr double BlankWidth = 375, BlankTop = 3840, LetterSize = 375;
 constexpr std::uint32_t Untried = 0xFF0000, Tried = 0x808080, Body = 0x8080FF;
 
@@ -82,11 +82,11 @@ void frmHangman::ColourLetter(int index, std::uint32_t colour)
 
 void frmHangman::SetUpHangman()
 {
-    QFile f(ContentPath(WordFile));
+    QFile f(ContentPath(HangmanWordFile));
     table_ = f.open(QIODevice::ReadOnly) ? ParseHangmanWords(f.readAll()) : std::vector<QString>{};
     length_ = HangmanLengthFrom(table_, HangmanFirstLength);
     if (length_ == 0) {
-        ShowMessage(HangmanNoWordsText(WordFile), mbOK);
+        ShowMessage(HangmanNoWordsText(HangmanWordFile), mbOK);
         length_ = HangmanFirstLength;
         return;
     }

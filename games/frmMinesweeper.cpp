@@ -12,7 +12,7 @@
 #include <QPainterPath>
 
 namespace {
-constexpr double Cell = 300;
+constexpr double MinesweeperCell = 300;
 constexpr double FieldLeft = 15, FieldTop = 15;
 constexpr std::uint32_t NumberColors[9] = {0xE0E0E0, 0xFF0000, 0x008000, 0x0000FF, 0x800000,
                                            0x000080, 0xC0C000, 0xFF00FF, 0x000000};
@@ -70,7 +70,7 @@ void MineFieldView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const Minefield &f = window_->field_;
-    const double s = Px(Cell);
+    const double s = Px(MinesweeperCell);
     QFont font("MS Sans Serif");
     font.setBold(true);
     font.setPixelSize(static_cast<int>(s * 0.7));
@@ -122,7 +122,7 @@ void MineFieldView::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() != Qt::RightButton)
         return;
-    const double s = Px(Cell);
+    const double s = Px(MinesweeperCell);
     const QPointF pos = e->position();
     if (pos.x() < 0 || pos.y() < 0)
         return;
@@ -131,7 +131,7 @@ void MineFieldView::mousePressEvent(QMouseEvent *e)
 
 void MineFieldView::mouseReleaseEvent(QMouseEvent *e)
 {
-    const double s = Px(Cell);
+    const double s = Px(MinesweeperCell);
     const QPointF pos = e->position();
     if (e->button() == Qt::RightButton) {
         window_->RightRelease();
@@ -231,11 +231,11 @@ void frmMinesweeper::LayOut()
     int hiredCount = 0;
     for (bool b : hired_)
         hiredCount += b ? 1 : 0;
-    double width = Cell * w + 105 + (hiredCount ? 2295 : 0);
+    double width = MinesweeperCell * w + 105 + (hiredCount ? 2295 : 0);
     width = std::max(width, 6675.0);
-    SetOuterSizeTwips(width, Cell * h + 1710);
-    view_->setGeometry(PxRect(FieldLeft, FieldTop, Cell * w + 15, Cell * h + 15));
-    const double below = FieldTop + Cell * h;
+    SetOuterSizeTwips(width, MinesweeperCell * h + 1710);
+    view_->setGeometry(PxRect(FieldLeft, FieldTop, MinesweeperCell * w + 15, MinesweeperCell * h + 15));
+    const double below = FieldTop + MinesweeperCell * h;
     lblMarked_->setGeometry(PxRect(240, below + 240, 2600, 270));
     lblLeft_->setGeometry(PxRect(240, below + 540, 2600, 270));
     lblPoints_->setGeometry(PxRect(240, below + 840, 2600, 270));
@@ -245,7 +245,7 @@ void frmMinesweeper::LayOut()
     btnClose_->setGeometry(PxRect(4560, below + 660, 1440, 405));
 
     fraHelpers_->setVisible(hiredCount > 0);
-    const double panelLeft = FieldLeft + Cell * w + 120;
+    const double panelLeft = FieldLeft + MinesweeperCell * w + 120;
     fraHelpers_->setGeometry(PxRect(panelLeft, FieldTop, 2055, 720 + 360 * hiredCount));
     int line = 0;
     for (int elf = 0; elf < ElfCount; ++elf) {
@@ -260,7 +260,7 @@ void frmMinesweeper::LayOut()
     CentreOnScreen();
 }
 
-double frmMinesweeper::ElfHomeX(int) const { return FieldLeft + Cell * field_.Width() + 120 + 240; }
+double frmMinesweeper::ElfHomeX(int) const { return FieldLeft + MinesweeperCell * field_.Width() + 120 + 240; }
 
 double frmMinesweeper::ElfHomeY(int elf) const
 {
@@ -368,8 +368,8 @@ void frmMinesweeper::ServiceElves()
         if (!hired_[elf])
             continue;
         const ElfTarget t = active_[elf] ? field_.FindElfTarget(elf) : ElfTarget{};
-        const double destX = t.Found() ? FieldLeft + Cell * t.column + 30 : ElfHomeX(elf);
-        const double destY = t.Found() ? FieldTop + Cell * t.row + 30 : ElfHomeY(elf);
+        const double destX = t.Found() ? FieldLeft + MinesweeperCell * t.column + 30 : ElfHomeX(elf);
+        const double destY = t.Found() ? FieldTop + MinesweeperCell * t.row + 30 : ElfHomeY(elf);
         const bool standing = t.Found() && elfX_[elf] == destX && elfY_[elf] == destY;
         MoveElfToward(elfX_[elf], elfY_[elf], destX, destY);
         PlaceElf(elf);

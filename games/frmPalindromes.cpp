@@ -9,10 +9,10 @@
 #include <QFontMetricsF>
 
 namespace {
-constexpr char WordFile[] = "Snatches.txt";
+constexpr char PalindromesWordFile[] = "Snatches.txt";
 constexpr double WordCentre = 2220, WordTop = 2160, WordHeight = 480;
 
-void Colour(QWidget *w, std::uint32_t colour, QPalette::ColorRole role = QPalette::WindowText)
+void PalindromesColour(QWidget *w, std::uint32_t colour, QPalette::ColorRole role = QPalette::WindowText)
 {
     QPalette p = w->palette();
     p.setColor(role, VbColor(colour));
@@ -41,7 +41,7 @@ frmPalindromes::frmPalindromes()
     txtWord_->setReadOnly(true);
     txtWord_->setFont(VbFont("Verdana", 14.25, true));
     txtWord_->setAlignment(Qt::AlignCenter);
-    Colour(txtWord_, vbBlue, QPalette::Text);
+    PalindromesColour(txtWord_, vbBlue, QPalette::Text);
 
     connect(txtWord_, &QLineEdit::selectionChanged, this, [this] {
         if (txtWord_->hasSelectedText()) {
@@ -60,9 +60,9 @@ frmPalindromes::frmPalindromes()
     lblNeeded_ = new QLabel(this);
     lblUsed_ = new QLabel(this);
     lblReduced_ = new QLabel(this);
-    Colour(lblNeeded_, vbRed);
-    Colour(lblUsed_, 0x0080FF);
-    Colour(lblReduced_, 0x008000);
+    PalindromesColour(lblNeeded_, vbRed);
+    PalindromesColour(lblUsed_, 0x0080FF);
+    PalindromesColour(lblReduced_, 0x008000);
     lblNeeded_->setGeometry(PxRect(4560, 2040, 2160, 315));
     lblUsed_->setGeometry(PxRect(4560, 2400, 2160, 315));
     lblReduced_->setGeometry(PxRect(4560, 2760, 2160, 315));
@@ -86,17 +86,17 @@ frmPalindromes::frmPalindromes()
 
 void frmPalindromes::StartGame()
 {
-    QFile f(ContentPath(WordFile));
+    QFile f(ContentPath(PalindromesWordFile));
     if (!f.open(QIODevice::ReadOnly)) {
-        ShowMessage(SnatchesMissingText(WordFile), mbOK);
+        ShowMessage(SnatchesMissingText(PalindromesWordFile), mbOK);
         return;
     }
     int skipped = 0;
     std::vector<SnatchEntry> entries = ParseSnatchesFile(f.readAll(), &skipped);
     if (skipped > 0)
-        ShowMessage(SnatchesSkippedText(WordFile, skipped), mbOK);
+        ShowMessage(SnatchesSkippedText(PalindromesWordFile, skipped), mbOK);
     if (entries.empty()) {
-        ShowMessage(SnatchesNoWordsText(WordFile), mbOK);
+        ShowMessage(SnatchesNoWordsText(PalindromesWordFile), mbOK);
         return;
     }
     game_ = PalindromeGame(std::move(entries));

@@ -25,7 +25,7 @@ QRectF TwRect(double left, double top, double width, double height)
     return QRectF(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
 }
 
-void DrawDisc(QPainter &p, double left, double top, int value, const QColor &colour)
+void PrimeOrdealDrawDisc(QPainter &p, double left, double top, int value, const QColor &colour)
 {
     const QRectF r = TwRect(left, top, OrdealDisc, OrdealDisc);
     p.setPen(Qt::black);
@@ -305,14 +305,14 @@ void frmPrimeOrdeal::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(0, (OrdealLineTop + OrdealDisc / 2.0) / TwipsPerPixel),
                QPointF(width(), (OrdealLineTop + OrdealDisc / 2.0) / TwipsPerPixel));
     for (const LineNumber &n : game_.Line())
-        DrawDisc(p, n.left, OrdealLineTop, n.value, VbColor(OrdealColor(n.value)));
+        PrimeOrdealDrawDisc(p, n.left, OrdealLineTop, n.value, VbColor(OrdealColor(n.value)));
     if (flashing_)
-        DrawDisc(p, flashNumber_.left, OrdealLineTop, flashNumber_.value, flashNumberColour_);
+        PrimeOrdealDrawDisc(p, flashNumber_.left, OrdealLineTop, flashNumber_.value, flashNumberColour_);
 
     // The collection.
     const std::vector<int> &collection = game_.Collection();
     for (int place = 0; place < static_cast<int>(collection.size()); ++place)
-        DrawDisc(p, CollectionLeft(place), CollectionTop(place), collection[place],
+        PrimeOrdealDrawDisc(p, CollectionLeft(place), CollectionTop(place), collection[place],
                  VbColor(OrdealColor(collection[place])));
 
     // The working area: while a factor glides in, the others slide left and
@@ -324,24 +324,24 @@ void frmPrimeOrdeal::paintEvent(QPaintEvent *)
     auto slide = [t](double from, double to) { return from + (to - from) * t; };
     for (int k = 0; k < before; ++k) {
         const double left = slide(FactorLeft(k, before), FactorLeft(k, after));
-        DrawDisc(p, left, workTop, factors[k], VbColor(OrdealColor(factors[k])));
+        PrimeOrdealDrawDisc(p, left, workTop, factors[k], VbColor(OrdealColor(factors[k])));
         if (k + 1 < after)
             DrawSign(p, left + OrdealDisc, workTop, QString(QChar(0x00D7)));
     }
     if (before >= 2) {
         const double last = slide(FactorLeft(before - 1, before), FactorLeft(after - 1, after));
         DrawSign(p, last + OrdealDisc, workTop, "=");
-        DrawDisc(p, last + 750, workTop, game_.Product(),
+        PrimeOrdealDrawDisc(p, last + 750, workTop, game_.Product(),
                  VbColor(OrdealColor(std::min(game_.Product(), OrdealMaxProduct))));
     }
     if (gliding_) {
         const QPointF to(FactorLeft(after - 1, after), workTop);
         const QPointF at = glideFrom_ + (to - glideFrom_) * glideT_;
-        DrawDisc(p, at.x(), at.y(), glideValue_, VbColor(OrdealColor(glideValue_)));
+        PrimeOrdealDrawDisc(p, at.x(), at.y(), glideValue_, VbColor(OrdealColor(glideValue_)));
     }
     if (flashing_) {
         DrawSign(p, flashProductLeft_ - 255, workTop, "=");
-        DrawDisc(p, flashProductLeft_, workTop, flashNumber_.value, flashProductColour_);
+        PrimeOrdealDrawDisc(p, flashProductLeft_, workTop, flashNumber_.value, flashProductColour_);
     }
 
     // The prime box, and its copy while dragged.

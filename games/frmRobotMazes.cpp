@@ -18,7 +18,7 @@ constexpr double SliderLow = 120, SliderHigh = 2100;
 const QString Untitled = "[UNTITLED]";
 const char *const ToolTips[6] = {"Start square", "Goal square", "Wall", "Puddle", "Key", "Transporter"};
 
-double P(double twips) { return twips / TwipsPerPixel; }
+double RobotMazesP(double twips) { return twips / TwipsPerPixel; }
 
 void DrawRobot(QPainter &p, const QRectF &r)
 {
@@ -120,7 +120,7 @@ void RobotMazeView::paintEvent(QPaintEvent *)
     const bool hasKey = m.Has(CellKey);
     for (int c = 0; c < m.width; ++c)
         for (int r = 0; r < m.height; ++r) {
-            const QRectF cell(P(CellSize * c), P(CellSize * r), P(CellSize), P(CellSize));
+            const QRectF cell(RobotMazesP(CellSize * c), RobotMazesP(CellSize * r), RobotMazesP(CellSize), RobotMazesP(CellSize));
             int code = m.At(c, r);
             // While running, the goal is hidden until the key is carried, and
             // a carried key is gone from its cell.
@@ -132,7 +132,7 @@ void RobotMazeView::paintEvent(QPaintEvent *)
             p.drawRect(cell.adjusted(1, 1, -1, -1));
         }
     if (window_->robotShown_)
-        DrawRobot(p, QRectF(P(window_->robotX_), P(window_->robotY_), P(480), P(480)));
+        DrawRobot(p, QRectF(RobotMazesP(window_->robotX_), RobotMazesP(window_->robotY_), RobotMazesP(480), RobotMazesP(480)));
 }
 
 void RobotMazeView::mousePressEvent(QMouseEvent *e)
@@ -166,10 +166,10 @@ void SpeedSlider::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setPen(QPen(Qt::black, 2));
-    p.drawLine(QPointF(P(SliderLow), P(300)), QPointF(P(SliderHigh), P(300)));
+    p.drawLine(QPointF(RobotMazesP(SliderLow), RobotMazesP(300)), QPointF(RobotMazesP(SliderHigh), RobotMazesP(300)));
     p.setPen(Qt::black);
     p.setBrush(VbColor(0xFF00FF));
-    p.drawRect(QRectF(P(window_->slider_ - 60), P(150), P(120), P(300)));
+    p.drawRect(QRectF(RobotMazesP(window_->slider_ - 60), RobotMazesP(150), RobotMazesP(120), RobotMazesP(300)));
 }
 
 void SpeedSlider::mousePressEvent(QMouseEvent *e) { window_->SetSliderPosition(Tw(e->position().x())); }
@@ -189,9 +189,9 @@ void QCompass::paintEvent(QPaintEvent *)
     f.setPixelSize(14);
     p.setFont(f);
     p.setPen(Qt::black);
-    const QPointF centre(P(1140), P(960));
+    const QPointF centre(RobotMazesP(1140), RobotMazesP(960));
     const char *letters = "ENWS";
-    const QPointF at[4] = {{P(300), 0}, {0, -P(300)}, {-P(300), 0}, {0, P(300)}};
+    const QPointF at[4] = {{RobotMazesP(300), 0}, {0, -RobotMazesP(300)}, {-RobotMazesP(300), 0}, {0, RobotMazesP(300)}};
     for (int a = 0; a < 4; ++a)
         p.drawText(QRectF(centre + at[a] - QPointF(10, 10), QSizeF(20, 20)), Qt::AlignCenter, QString(letters[a]));
     // The bars under the value labels.
@@ -200,10 +200,10 @@ void QCompass::paintEvent(QPaintEvent *)
         const double v = l->property("value").toDouble();
         if (v == 0)
             continue;
-        const double w = P(std::fabs(v) * 180);
+        const double w = RobotMazesP(std::fabs(v) * 180);
         const QRect g = l->geometry();
         const QPointF mid(g.center().x() - x(), g.bottom() + 3 - y());
-        p.fillRect(QRectF(mid.x() - w / 2, mid.y(), w, P(60)), VbColor(v > 0 ? 0x008000 : 0x0000FF));
+        p.fillRect(QRectF(mid.x() - w / 2, mid.y(), w, RobotMazesP(60)), VbColor(v > 0 ? 0x008000 : 0x0000FF));
     }
 }
 

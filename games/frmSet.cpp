@@ -11,8 +11,8 @@
 #include <QRadioButton>
 
 namespace {
-constexpr double CardWidth = 1455, CardHeight = 2055, BoardWidth = 240 + 1650 * 5 + 1455 + 240,
-                 BoardHeight = 240 + 2250 * 2 + 2055 + 120;
+constexpr double CardWidth = 1455, CardHeight = 2055, CardTableWidth = 240 + 1650 * 5 + 1455 + 240,
+                 CardTableHeight = 240 + 2250 * 2 + 2055 + 120;
 constexpr double SymbolWidth = 1215, SymbolHeight = 600;
 const QColor Colours[3] = {QColor(220, 0, 0), QColor(0, 150, 0), QColor(120, 0, 160)};
 const char *const GroupNames[4] = {"Number", "Color", "Shading", "Shape"};
@@ -20,8 +20,8 @@ const char *const OptionNames[4][3] = {
     {"One", "Two", "Three"}, {"Red", "Green", "Purple"}, {"Open", "Shaded", "Solid"}, {"Oval", "Diamond", "Squiggle"}};
 const int Weights[4] = {27, 9, 3, 1};
 
-QPointF P(double x, double y) { return QPointF(x / TwipsPerPixel, y / TwipsPerPixel); }
-QRectF CardRect(int slot) { return QRectF(P(240 + 1650 * (slot % 6), 240 + 2250 * (slot / 6)), QSizeF(CardWidth / 15, CardHeight / 15)); }
+QPointF TwipsPoint(double x, double y) { return QPointF(x / TwipsPerPixel, y / TwipsPerPixel); }
+QRectF CardRect(int slot) { return QRectF(TwipsPoint(240 + 1650 * (slot % 6), 240 + 2250 * (slot / 6)), QSizeF(CardWidth / 15, CardHeight / 15)); }
 
 // One of the 27 symbol pictures (colour, shading, shape) in the rectangle.
 void DrawSymbol(QPainter &p, const QRectF &r, int picture)
@@ -101,7 +101,7 @@ void SetBoardView::paintEvent(QPaintEvent *)
         const int copies = card / 27 + 1;
         static const double tops[3][3] = {{720}, {420, 1020}, {120, 720, 1320}};
         for (int i = 0; i < copies; ++i)
-            DrawSymbol(p, QRectF(r.topLeft() + P(120, tops[copies - 1][i]), QSizeF(SymbolWidth / 15, SymbolHeight / 15)),
+            DrawSymbol(p, QRectF(r.topLeft() + TwipsPoint(120, tops[copies - 1][i]), QSizeF(SymbolWidth / 15, SymbolHeight / 15)),
                        card % 27);
     }
     p.setPen(QPen(QColor(0, 0, 255), 4));
@@ -112,10 +112,10 @@ void SetBoardView::paintEvent(QPaintEvent *)
 
 frmSet::frmSet()
 {
-    SetClientSizeTwips(BoardWidth + 3000, BoardHeight);
+    SetClientSizeTwips(CardTableWidth + 3000, CardTableHeight);
     SetBackColor(0x008000);
     view_ = new SetBoardView(this);
-    view_->setGeometry(PxRect(0, 0, BoardWidth, BoardHeight));
+    view_->setGeometry(PxRect(0, 0, CardTableWidth, CardTableHeight));
     connect(view_, &SetBoardView::slotClicked, this, &frmSet::SlotClicked);
     connect(view_, &SetBoardView::slotHovered, this, [this](int s) {
         if (!adding_)
@@ -124,7 +124,7 @@ frmSet::frmSet()
         view_->update();
     });
 
-    const double x = BoardWidth + 120, w = 2760;
+    const double x = CardTableWidth + 120, w = 2760;
     auto button = [&](const QString &text, double top) {
         auto *b = new QPushButton(text, this);
         b->setGeometry(PxRect(x, top, w, 435));

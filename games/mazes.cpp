@@ -9,7 +9,7 @@ namespace {
 const std::vector<int> SquareDirs = {0, 2, 4, 6};
 const std::vector<int> HexDirs = {10, 11, 12, 13, 14, 15};
 
-int Floor(double v) { return static_cast<int>(std::floor(v)); }
+int MazeFloor(double v) { return static_cast<int>(std::floor(v)); }
 } // namespace
 
 const std::vector<int> &Maze::Directions() const { return type_ == MazeType::Hexagon ? HexDirs : SquareDirs; }
@@ -112,13 +112,13 @@ void Maze::GenerateMaze(MazeType type, int tall, int wide, const RandomFn &rnd)
     // The first cell.
     int x = 0, y = 0;
     if (type == MazeType::Square) {
-        x = 2 * Floor(wide_ * rnd()) + 1;
-        y = 2 * Floor(tall_ * rnd()) + 1;
+        x = 2 * MazeFloor(wide_ * rnd()) + 1;
+        y = 2 * MazeFloor(tall_ * rnd()) + 1;
     } else if (type == MazeType::Triangle) {
-        x = 2 + 2 * Floor((2 * side_ - 1) * rnd());
+        x = 2 + 2 * MazeFloor((2 * side_ - 1) * rnd());
         y = 2 * side_ - 1;
     } else {
-        x = 2 + 4 * Floor(HexRows() * rnd());
+        x = 2 + 4 * MazeFloor(HexRows() * rnd());
         y = HexRows();
     }
     grid_[x * WallGridSize + y] = 0;
@@ -155,7 +155,7 @@ void Maze::GenerateMaze(MazeType type, int tall, int wide, const RandomFn &rnd)
         int d = possible[0];
         if (count > 1)
             do
-                d = dirs[Floor(dirs.size() * rnd())];
+                d = dirs[MazeFloor(dirs.size() * rnd())];
             while (std::find(possible, possible + count, d) == possible + count);
         grid[(x + DirX[d]) * WallGridSize + y + DirY[d]] = 0;
         x += 2 * DirX[d];
@@ -256,14 +256,14 @@ void Maze::PlaceStartAndGoal(const RandomFn &rnd)
 {
     MazeCell pick;
     if (type_ == MazeType::Square) {
-        pick.column = Floor(wide_ * rnd());
-        pick.row = Floor(tall_ * rnd());
+        pick.column = MazeFloor(wide_ * rnd());
+        pick.row = MazeFloor(tall_ * rnd());
     } else if (type_ == MazeType::Triangle) {
-        pick.row = Floor(side_ * rnd());
-        pick.column = side_ - pick.row - 1 + Floor((2 * pick.row + 1) * rnd());
+        pick.row = MazeFloor(side_ * rnd());
+        pick.column = side_ - pick.row - 1 + MazeFloor((2 * pick.row + 1) * rnd());
     } else {
         pick.row = (HexRows() - 1) / 2;
-        pick.column = 2 * Floor(HexRows() * rnd());
+        pick.column = 2 * MazeFloor(HexRows() * rnd());
     }
     start_ = FarthestCell(pick);
     goal_ = FarthestCell(start_, &steps_);
@@ -351,7 +351,7 @@ bool PointerCell(const Maze &maze, double x, double y, double left, double top, 
     if (w <= 0 || h <= 0)
         return false;
     const double fx = (x - left) / w, fy = (y - top) / h;
-    int c = Floor(fx), d = Floor(fy);
+    int c = MazeFloor(fx), d = MazeFloor(fy);
     if (maze.Type() == MazeType::Triangle) {
         const double across = fx - c, down = fy - d;
         const MazeCell here{c, d};

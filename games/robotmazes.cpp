@@ -8,7 +8,7 @@
 namespace {
 const int StepX[4] = {1, 0, -1, 0};
 const int StepY[4] = {0, -1, 0, 1};
-int Floor(double v) { return static_cast<int>(std::floor(v)); }
+int RobotMazeFloor(double v) { return static_cast<int>(std::floor(v)); }
 } // namespace
 
 QString ActionLetter(int action) { return QString("ENWS").mid(action, 1); }
@@ -152,7 +152,7 @@ bool OtherTransporter(const RobotMaze &maze, int column, int row, const RandomFn
                 others.emplace_back(c, r);
     if (others.empty())
         return false;
-    const auto &pick = others[others.size() == 1 ? 0 : Floor(others.size() * rnd())];
+    const auto &pick = others[others.size() == 1 ? 0 : RobotMazeFloor(others.size() * rnd())];
     toColumn = pick.first;
     toRow = pick.second;
     return true;
@@ -195,8 +195,8 @@ void RobotLearner::NewEpisode(const RobotMaze &maze, const RandomFn &rnd)
     if (!any)
         return;
     do {
-        column_ = Floor(maze.width * rnd());
-        row_ = Floor(maze.height * rnd());
+        column_ = RobotMazeFloor(maze.width * rnd());
+        row_ = RobotMazeFloor(maze.height * rnd());
     } while (starts ? maze.At(column_, row_) != CellStart : maze.At(column_, row_) == CellWall);
 }
 
@@ -289,9 +289,9 @@ RobotLearner::Step RobotLearner::StepRobot(const RobotMaze &maze, const RandomFn
             untried.push_back(a);
     int action = 0;
     if (!untried.empty()) {
-        action = untried[Floor(untried.size() * rnd())];
+        action = untried[RobotMazeFloor(untried.size() * rnd())];
     } else if (rnd() < rate_) {
-        action = Floor(RobotActions * rnd());
+        action = RobotMazeFloor(RobotActions * rnd());
     } else {
         float best = -1e30f;
         for (int a = 0; a < RobotActions; ++a)
@@ -300,7 +300,7 @@ RobotLearner::Step RobotLearner::StepRobot(const RobotMaze &maze, const RandomFn
         for (int a = 0; a < RobotActions; ++a)
             if (Q(column_, row_, key_, a) == best)
                 equals.push_back(a);
-        action = equals.size() == 1 ? equals[0] : equals[Floor(equals.size() * rnd())];
+        action = equals.size() == 1 ? equals[0] : equals[RobotMazeFloor(equals.size() * rnd())];
     }
     tried_[Slot(column_, row_, key_, action)] = true;
 

@@ -88,7 +88,7 @@ int Usage(const QString &problem)
                                problem);
 }
 
-int Shape(const QStringList &a, QTextStream &out)
+int KidsTwoShape(const QStringList &a, QTextStream &out)
 {
     ShapeKind kind;
     int x, y, r;
@@ -207,7 +207,7 @@ int DrawingsFile(const QStringList &a, QTextStream &out)
     return 0;
 }
 
-int Bounce(const QStringList &a, const RandomFn &random, QTextStream &out)
+int KidsTwoBounce(const QStringList &a, const RandomFn &random, QTextStream &out)
 {
     int w, h, lw, lh, ticks;
     if (a.size() != 6 || a[0].size() != 1 || !Int(a[1], 1, 10000000, w) || !Int(a[2], 1, 10000000, h) ||
@@ -242,7 +242,7 @@ bool RunKidsTwoCommand(const QStringList &args, QTextStream &out, int &exitCode)
     const QString cmd = args[0];
     const QStringList &a = o.positional;
     if (cmd == "shape")
-        exitCode = Shape(a, out);
+        exitCode = KidsTwoShape(a, out);
     else if (cmd == "layout")
         exitCode = Layout(a, out);
     else if (cmd == "size")
@@ -256,7 +256,7 @@ bool RunKidsTwoCommand(const QStringList &args, QTextStream &out, int &exitCode)
     else if (cmd == "drawings-file")
         exitCode = DrawingsFile(a, out);
     else
-        exitCode = Bounce(a, o.random, out);
+        exitCode = KidsTwoBounce(a, o.random, out);
     out.flush();
     return true;
 }

@@ -1,12 +1,11 @@
 #include "kids/letters.h"
+#include "platform/units.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
 namespace {
-constexpr double Pi = 3.14159265358979323846;
-
 int LetterIndex(QChar c)
 {
     const char16_t u = QChar(c).toLower().unicode();

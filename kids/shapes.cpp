@@ -102,7 +102,7 @@ std::vector<ShapeSpan> Heart(int x, int y, int r)
     return out;
 }
 
-std::vector<ShapeSpan> Star(int x, int y, int r)
+std::vector<ShapeSpan> ShapesStar(int x, int y, int r)
 {
     std::vector<ShapeSpan> out;
     if (r <= 0)
@@ -136,7 +136,7 @@ std::vector<ShapeSpan> ShapeSpans(ShapeKind kind, int x, int y, int r)
     case ShapeKind::Pentagon: return Pentagon(x, y, r);
     case ShapeKind::Hexagon: return Hexagon(x, y, r);
     case ShapeKind::Octagon: return Octagon(x, y, r);
-    case ShapeKind::Star: return Star(x, y, r);
+    case ShapeKind::Star: return ShapesStar(x, y, r);
     case ShapeKind::Pi: return {};
     }
     return {};

@@ -1,12 +1,11 @@
 #include "kids/sounds.h"
+#include "platform/units.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double Pi = 3.14159265358979323846;
-
-int Floor(double u, int n) { return std::clamp(static_cast<int>(std::floor(u * n)), 0, n - 1); }
+int SoundsFloor(double u, int n) { return std::clamp(static_cast<int>(std::floor(u * n)), 0, n - 1); }
 } // namespace
 
 const std::vector<FirstSoundWord> &FirstSoundWords()
@@ -42,7 +41,7 @@ std::array<QString, 3> SetOptionCaptions(const FirstSoundWord &word, double u)
 {
     const QString c(word.letter), o1(word.others.at(0)), o2(word.others.at(1));
     std::array<QString, 3> captions;
-    switch (Floor(u, 3)) {
+    switch (SoundsFloor(u, 3)) {
     case 0: captions = {c, o1, o2}; break;
     case 1: captions = {o1, c, o2}; break;
     default: captions = {o1, o2, c}; break;
@@ -116,7 +115,7 @@ int DrawRound::Next(const RandomFn &random)
     if (done_ >= n)
         return -1;
     for (int draw = 0; draw < MaxDraws; ++draw) {
-        const int k = Floor(random(), n);
+        const int k = SoundsFloor(random(), n);
         if (!used_[k]) {
             used_[k] = true;
             current_ = k;
@@ -164,8 +163,8 @@ std::vector<BurstLabel> MakeBurst(bool smileys, double SW, double SH, double W, 
     const double spread = smileys ? 1.2 : 0.8;
     std::vector<BurstLabel> labels(smileys ? SmileyBurstCount : LetterBurstCount);
     for (BurstLabel &b : labels) {
-        b.colorIndex = Floor(random(), 256);
-        b.edge = Floor(random(), 4);
+        b.colorIndex = SoundsFloor(random(), 256);
+        b.edge = SoundsFloor(random(), 4);
         const double u = random();
         double beta = 0;
         switch (b.edge) {

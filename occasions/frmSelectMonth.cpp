@@ -9,10 +9,10 @@
 #include <QPushButton>
 
 namespace {
-std::function<QString()> g_answer;
+std::function<QString()> g_monthAnswer;
 }
 
-void SetSelectMonthAnswerForTests(std::function<QString()> answer) { g_answer = std::move(answer); }
+void SetSelectMonthAnswerForTests(std::function<QString()> answer) { g_monthAnswer = std::move(answer); }
 
 frmSelectMonth::frmSelectMonth() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -53,8 +53,8 @@ frmSelectMonth::frmSelectMonth() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFi
 
 QString frmSelectMonth::SelectMonth()
 {
-    if (g_answer)
-        return g_answer();
+    if (g_monthAnswer)
+        return g_monthAnswer();
     const QDate today = QDate::currentDate();
     cmbMonth_->setCurrentIndex(today.month() - 1);
     cmbYear_->clear();

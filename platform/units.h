@@ -4,6 +4,7 @@
 #include <cstdint>
 
 constexpr int TwipsPerPixel = 15;
+constexpr double Pi = 3.14159265358979323846;
 
 // Twips to logical pixels, rounding halves to even like the rest of the program.
 inline int Px(double twips) { return static_cast<int>(std::nearbyint(twips / TwipsPerPixel)); }

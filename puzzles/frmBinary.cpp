@@ -17,12 +17,12 @@
 #include <algorithm>
 
 namespace {
-constexpr double BoardLeft = 300, BoardTop = 300, BoardWidth = 11100, BoardHeight = 6600;
+constexpr double BinaryBoardLeft = 300, BinaryBoardTop = 300, BinaryBoardWidth = 11100, BinaryBoardHeight = 6600;
 constexpr double ToolSize = 360, ToolGap = 60, ToolMargin = 180;
 constexpr double BitWidth = 210, TargetWidth = 420, StripHeight = 270;
-constexpr double ControlsTop = BoardTop + BoardHeight + 300;
+constexpr double ControlsTop = BinaryBoardTop + BinaryBoardHeight + 300;
 constexpr int LastPuzzle = 101;
-constexpr std::uint32_t Grey = 0x808080;
+constexpr std::uint32_t BinaryGrey = 0x808080;
 } // namespace
 
 void PaintBinaryTool(QPainter &p, const QRectF &box, int tool)
@@ -113,10 +113,10 @@ void BinaryView::paintEvent(QPaintEvent *)
     const BinaryPuzzle &puzzle = board.Puzzle();
     for (int r = 0; r < puzzle.height; ++r)
         for (int c = 0; c < puzzle.width; ++c)
-            p.fillRect(owner_->RoomRect(c, r), VbColor(board.Reachable(c, r) ? vbWhite : Grey));
+            p.fillRect(owner_->RoomRect(c, r), VbColor(board.Reachable(c, r) ? vbWhite : BinaryGrey));
     p.setPen(QPen(Qt::black, 30));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(BoardLeft, BoardTop, BoardWidth, BoardHeight));
+    p.drawRect(QRectF(BinaryBoardLeft, BinaryBoardTop, BinaryBoardWidth, BinaryBoardHeight));
     QFont font("Arial");
     font.setPixelSize(int(StripHeight * 0.8 / TwipsPerPixel * TwipsPerPixel));
     font.setBold(true);
@@ -191,16 +191,16 @@ frmBinary::frmBinary()
 {
     setWindowTitle("Binary Bewilderment");
     SetBackColor(vbLightGrey);
-    SetClientSizeTwips(BoardLeft * 2 + BoardWidth, ControlsTop + 450 + 300);
+    SetClientSizeTwips(BinaryBoardLeft * 2 + BinaryBoardWidth, ControlsTop + 450 + 300);
     SetHelpTopic("BinaryB");
     view_ = new BinaryView(this);
-    view_->setGeometry(PxRect(0, 0, BoardLeft * 2 + BoardWidth, BoardTop + BoardHeight + 150));
+    view_->setGeometry(PxRect(0, 0, BinaryBoardLeft * 2 + BinaryBoardWidth, BinaryBoardTop + BinaryBoardHeight + 150));
     cmbPuzzle_ = new QComboBox(this);
-    cmbPuzzle_->setGeometry(PxRect(BoardLeft, ControlsTop + 45, 1200, 360));
+    cmbPuzzle_->setGeometry(PxRect(BinaryBoardLeft, ControlsTop + 45, 1200, 360));
     btnReset_ = new QPushButton("Reset Current Puzzle", this);
-    btnReset_->setGeometry(PxRect(BoardLeft + 1500, ControlsTop, 2700, 450));
+    btnReset_->setGeometry(PxRect(BinaryBoardLeft + 1500, ControlsTop, 2700, 450));
     btnHelp_ = new QPushButton("Help", this);
-    btnHelp_->setGeometry(PxRect(BoardLeft + 4500, ControlsTop, 1200, 450));
+    btnHelp_->setGeometry(PxRect(BinaryBoardLeft + 4500, ControlsTop, 1200, 450));
 
     // Loading waits for the list's own selection to finish.
     tmrSetup_.setInterval(10);
@@ -259,8 +259,8 @@ void frmBinary::SetUpPuzzleFromString(const QString &text)
 QRectF frmBinary::RoomRect(int column, int row) const
 {
     const BinaryPuzzle &p = board_.Puzzle();
-    const double w = BoardWidth / p.width, h = BoardHeight / p.height;
-    return QRectF(BoardLeft + column * w, BoardTop + row * h, w, h);
+    const double w = BinaryBoardWidth / p.width, h = BinaryBoardHeight / p.height;
+    return QRectF(BinaryBoardLeft + column * w, BinaryBoardTop + row * h, w, h);
 }
 
 QRectF frmBinary::TargetRect(int lock) const

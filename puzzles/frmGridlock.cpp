@@ -12,15 +12,15 @@
 #include <algorithm>
 
 namespace {
-constexpr double Cell = 720, Origin = 480, Thick = 495, Trim = 225;
-constexpr double ViewWidth = Origin + Cell * (GridSize + GridExitCells) + 120, ViewHeight = Origin * 2 + Cell * GridSize;
-constexpr double PanelLeft = 7440, PanelWidth = 2640;
+constexpr double GridlockCell = 720, Origin = 480, Thick = 495, Trim = 225;
+constexpr double ViewWidth = Origin + GridlockCell * (GridSize + GridExitCells) + 120, ViewHeight = Origin * 2 + GridlockCell * GridSize;
+constexpr double GridlockPanelLeft = 7440, GridlockPanelWidth = 2640;
 
-double CornerOf(int cell) { return cell * Cell + Origin; }
+double CornerOf(int cell) { return cell * GridlockCell + Origin; }
 
 QRectF BlockRect(const GridBlock &b, double along)
 {
-    const double length = Cell * b.length - Trim;
+    const double length = GridlockCell * b.length - Trim;
     return b.Lying() ? QRectF(along, CornerOf(b.y), length, Thick) : QRectF(CornerOf(b.x), along, Thick, length);
 }
 } // namespace
@@ -34,14 +34,14 @@ void GridlockView::paintEvent(QPaintEvent *)
     const double scale = 1.0 / TwipsPerPixel;
     p.scale(scale, scale);
     p.fillRect(QRectF(0, 0, ViewWidth, ViewHeight), VbColor(0xE0E0E0));
-    const double edge = Origin - 120, side = Cell * GridSize + 120;
+    const double edge = Origin - 120, side = GridlockCell * GridSize + 120;
     p.fillRect(QRectF(edge, edge, side, side), VbColor(0x404040));
     p.setPen(QPen(VbColor(0x606060), 15));
     for (int y = 0; y < GridSize; ++y)
         for (int x = 0; x < GridSize; ++x)
-            p.drawRect(QRectF(CornerOf(x) - 60, CornerOf(y) - 60, Cell, Cell));
+            p.drawRect(QRectF(CornerOf(x) - 60, CornerOf(y) - 60, GridlockCell, GridlockCell));
     // The opening: the right wall is missing beside row 2.
-    p.fillRect(QRectF(edge + side - 60, CornerOf(GridExitRow) - 60, 200, Cell), VbColor(0xE0E0E0));
+    p.fillRect(QRectF(edge + side - 60, CornerOf(GridExitRow) - 60, 200, GridlockCell), VbColor(0xE0E0E0));
     const GridlockBoard &board = owner_->Board();
     for (int i = 0; i < int(board.Blocks().size()); ++i) {
         if (board.Gone(i))
@@ -75,19 +75,19 @@ void GridlockView::mouseReleaseEvent(QMouseEvent *e)
 frmGridlock::frmGridlock()
 {
     setWindowTitle("Gridlock");
-    SetClientSizeTwips(PanelLeft + PanelWidth + 240, ViewHeight);
+    SetClientSizeTwips(GridlockPanelLeft + GridlockPanelWidth + 240, ViewHeight);
     view_ = new GridlockView(this);
     view_->setGeometry(PxRect(0, 0, ViewWidth, ViewHeight));
     cmbPuzzle_ = new QComboBox(this);
-    cmbPuzzle_->setGeometry(PxRect(PanelLeft, 480, PanelWidth, 360));
+    cmbPuzzle_->setGeometry(PxRect(GridlockPanelLeft, 480, GridlockPanelWidth, 360));
     btnReset_ = new QPushButton("Reset Current Puzzle", this);
-    btnReset_->setGeometry(PxRect(PanelLeft, 1020, PanelWidth, 450));
+    btnReset_->setGeometry(PxRect(GridlockPanelLeft, 1020, GridlockPanelWidth, 450));
     lblDifficulty_ = new QLabel(this);
-    lblDifficulty_->setGeometry(PxRect(PanelLeft, 1680, PanelWidth, 300));
+    lblDifficulty_->setGeometry(PxRect(GridlockPanelLeft, 1680, GridlockPanelWidth, 300));
     lblMove_ = new QLabel(this);
     lblMove_->setWordWrap(true);
     lblMove_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMove_->setGeometry(PxRect(PanelLeft, 2160, PanelWidth, 900));
+    lblMove_->setGeometry(PxRect(GridlockPanelLeft, 2160, GridlockPanelWidth, 900));
 
     tmrAutoSetup_.setInterval(200);
     tmrAutoSetup_.setSingleShot(true);
@@ -169,7 +169,7 @@ void frmGridlock::DragTo(QPointF twips)
     const GridBlock &b = board_.Blocks()[dragging_];
     const double start = CornerOf(b.Lying() ? b.x : b.y);
     const double wanted = b.Lying() ? twips.x() - grab_.x() : twips.y() - grab_.y();
-    dragAlong_ = std::clamp(wanted, start - limits_.back * Cell, start + limits_.forward * Cell);
+    dragAlong_ = std::clamp(wanted, start - limits_.back * GridlockCell, start + limits_.forward * GridlockCell);
     view_->update();
 }
 

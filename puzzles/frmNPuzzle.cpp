@@ -14,9 +14,9 @@
 #include <QPainter>
 
 namespace {
-constexpr double BoardLeft = 240, BoardTop = 240;
-constexpr double PanelLeft = 6600, PanelWidth = 2640;
-constexpr std::uint32_t TileBack = 0xC0FFFF, NumberColor = 0x800000, EdgeColor = 0x404040;
+constexpr double NPuzzleBoardLeft = 240, NPuzzleBoardTop = 240;
+constexpr double NPuzzlePanelLeft = 6600, NPuzzlePanelWidth = 2640;
+constexpr std::uint32_t TileBack = 0xC0FFFF, NPuzzleNumberColor = 0x800000, EdgeColor = 0x404040;
 
 QString PicturePath()
 {
@@ -64,7 +64,7 @@ void NPuzzleBoardView::paintEvent(QPaintEvent *)
                 p.drawImage(box, *picture_, QRect(piece[0], piece[1], piece[2], piece[2]));
             } else {
                 p.fillRect(box, VbColor(TileBack));
-                p.setPen(VbColor(NumberColor));
+                p.setPen(VbColor(NPuzzleNumberColor));
                 p.drawText(QRect(box.left(), box.top() + Px(font.top), side, side - Px(font.top)),
                            Qt::AlignHCenter | Qt::AlignTop, QString::number(tile + 1));
             }
@@ -96,7 +96,7 @@ frmNPuzzle::frmNPuzzle()
     connect(board_view_, &NPuzzleBoardView::placeClicked, this, &frmNPuzzle::PlaceClicked);
 
     auto *grpSize = new QGroupBox("Size:", this);
-    grpSize->setGeometry(PxRect(PanelLeft, 60, PanelWidth, 1500));
+    grpSize->setGeometry(PxRect(NPuzzlePanelLeft, 60, NPuzzlePanelWidth, 1500));
     for (int n = NPuzzleMin; n <= NPuzzleMax; ++n) {
         const int i = n - NPuzzleMin;
         auto *opt = new QRadioButton(QString("%1 × %1").arg(n), grpSize);
@@ -105,21 +105,21 @@ frmNPuzzle::frmNPuzzle()
         optSize_[i] = opt;
     }
     auto *grpTiles = new QGroupBox("Tiles:", this);
-    grpTiles->setGeometry(PxRect(PanelLeft, 1680, PanelWidth, 900));
+    grpTiles->setGeometry(PxRect(NPuzzlePanelLeft, 1680, NPuzzlePanelWidth, 900));
     optNumbers_ = new QRadioButton("Numbers", grpTiles);
     optNumbers_->setGeometry(PxRect(120, 300, 2300, 280));
     optPicture_ = new QRadioButton("Picture", grpTiles);
     optPicture_->setGeometry(PxRect(120, 580, 2300, 280));
     btnScramble_ = new QPushButton("Scramble", this);
-    btnScramble_->setGeometry(PxRect(PanelLeft, 2700, PanelWidth, 450));
+    btnScramble_->setGeometry(PxRect(NPuzzlePanelLeft, 2700, NPuzzlePanelWidth, 450));
     btnSelect_ = new QPushButton("Select Picture", this);
-    btnSelect_->setGeometry(PxRect(PanelLeft, 3240, PanelWidth, 450));
+    btnSelect_->setGeometry(PxRect(NPuzzlePanelLeft, 3240, NPuzzlePanelWidth, 450));
     lblMissing_ = new QLabel("Missing Piece:", this);
-    lblMissing_->setGeometry(PxRect(PanelLeft, 3810, PanelWidth, 300));
+    lblMissing_->setGeometry(PxRect(NPuzzlePanelLeft, 3810, NPuzzlePanelWidth, 300));
     imgMissing_ = new QLabel(this);
-    imgMissing_->setGeometry(PxRect(PanelLeft, 4140, 1500, 1500));
+    imgMissing_->setGeometry(PxRect(NPuzzlePanelLeft, 4140, 1500, 1500));
     btnClose_ = new QPushButton("Close", this);
-    btnClose_->setGeometry(PxRect(PanelLeft, 5880, PanelWidth, 450));
+    btnClose_->setGeometry(PxRect(NPuzzlePanelLeft, 5880, NPuzzlePanelWidth, 450));
 
     tmrReveal_.setInterval(100);
     connect(&tmrReveal_, &StepTimer::timeout, this, &frmNPuzzle::OnRevealTick);
@@ -147,7 +147,7 @@ void frmNPuzzle::SetSize(int n)
 {
     board_.SetSolved(n);
     const double side = n * NPuzzleTileTwips(n);
-    board_view_->setGeometry(PxRect(BoardLeft, BoardTop, side, side));
+    board_view_->setGeometry(PxRect(NPuzzleBoardLeft, NPuzzleBoardTop, side, side));
     Scramble();
     if (optPicture_->isChecked())
         LoadPieces();

@@ -25,7 +25,7 @@ constexpr double LandingReach = 450;
 constexpr double RootY = 1800, DepthStep = 900, OperSize = 420;
 constexpr double StyleLeft = 7260, StyleTop = 1200, StyleStep = 900, StyleWidth = 1260, StyleHeight = 780;
 constexpr double HiddenSide = 735;
-constexpr std::uint32_t Background = 0xC0FFFF, Grey = 0xC0C0C0, Blue = 0xFF0000;
+constexpr std::uint32_t NumberTreesBackground = 0xC0FFFF, NumberTreesGrey = 0xC0C0C0, NumberTreesBlue = 0xFF0000;
 
 QString LevelKey(int level) { return "NumberTreesLevel" + QString::number(level); }
 
@@ -87,7 +87,7 @@ QPixmap StylePicture(int style)
     p.translate(Px(120) - 500 * sx, Px(90) - 1500 * sy);
     p.scale(sx, sy);
     DrawBranches(p, style, 60);
-    p.setBrush(VbColor(Blue));
+    p.setBrush(VbColor(NumberTreesBlue));
     for (int node = 0; node < 3; ++node)
         p.drawEllipse(CentreOf(style, node), 160, 160);
     p.setBrush(VbColor(vbBlack));
@@ -159,7 +159,7 @@ void TreeView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), VbColor(Background));
+    p.fillRect(rect(), VbColor(NumberTreesBackground));
     p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
     DrawBranches(p, owner_->Style(), 30);
     p.setPen(QPen(Qt::black, 15));
@@ -512,7 +512,7 @@ void frmNumberTrees::OpenOperationChooser(int node)
     chooserFor_ = node;
     for (int op = 0; op <= OpPower; ++op)
         lblChooseOper_[op]->setStyleSheet(QString("QLabel { border: none; color: %1; }")
-                                              .arg(VbColor(op > maxOperation_ ? Grey : Blue).name()));
+                                              .arg(VbColor(op > maxOperation_ ? NumberTreesGrey : NumberTreesBlue).name()));
     const QRect g = lblOper_[node]->geometry();
     const int left = std::min(g.right() + Px(60), width() - grpChooseOper_->width());
     grpChooseOper_->move(left, std::max(0, g.top() - Px(30)));

@@ -53,37 +53,37 @@ GridlockBoard::Limits LimitsIn(const Cells &cells, const GridBlock &b)
 
 // The search's state: four bits a block, its column (lying) or row
 // (standing), GridGone once it has left.
-using State = std::uint64_t;
+using GridlockState = std::uint64_t;
 
-int PositionIn(State s, int i) { return int((s >> (4 * i)) & 15); }
-State WithPosition(State s, int i, int p) { return (s & ~(State(15) << (4 * i))) | (State(p) << (4 * i)); }
+int PositionIn(GridlockState s, int i) { return int((s >> (4 * i)) & 15); }
+GridlockState WithPosition(GridlockState s, int i, int p) { return (s & ~(GridlockState(15) << (4 * i))) | (GridlockState(p) << (4 * i)); }
 
-State StateOf(const std::vector<GridBlock> &blocks)
+GridlockState StateOf(const std::vector<GridBlock> &blocks)
 {
-    State s = 0;
+    GridlockState s = 0;
     for (int i = 0; i < int(blocks.size()); ++i)
         s = WithPosition(s, i, blocks[i].Lying() ? blocks[i].x : blocks[i].y);
     return s;
 }
 
-struct Search {
+struct GridlockSearch {
     std::vector<GridBlock> shape; // direction, length, colour and the fixed coordinate
-    State reds = 0; // GridGone in every red block's nibble
+    GridlockState reds = 0; // GridGone in every red block's nibble
 
-    explicit Search(const std::vector<GridBlock> &blocks) : shape(blocks)
+    explicit GridlockSearch(const std::vector<GridBlock> &blocks) : shape(blocks)
     {
         for (int i = 0; i < int(blocks.size()); ++i)
             if (blocks[i].red)
                 reds = WithPosition(reds, i, GridGone);
     }
-    bool Done(State s) const { return (s & reds) == reds; }
-    GridBlock Block(State s, int i) const
+    bool Done(GridlockState s) const { return (s & reds) == reds; }
+    GridBlock Block(GridlockState s, int i) const
     {
         GridBlock b = shape[i];
         (b.Lying() ? b.x : b.y) = PositionIn(s, i);
         return b;
     }
-    Cells CellsOf(State s) const
+    Cells CellsOf(GridlockState s) const
     {
         Cells cells{};
         for (int i = 0; i < int(shape.size()); ++i)
@@ -92,7 +92,7 @@ struct Search {
         return cells;
     }
     // Every state one move away; `leaving` tells a drag out from a slide.
-    template <class F> void Moves(State s, F &&f) const
+    template <class F> void Moves(GridlockState s, F &&f) const
     {
         const Cells cells = CellsOf(s);
         for (int i = 0; i < int(shape.size()); ++i) {
@@ -116,9 +116,9 @@ struct Search {
     }
     // The states one move before s: the slides back, and for every red
     // block that has left, the places in its row it could have left from.
-    template <class F> void MovesBefore(State s, F &&f) const
+    template <class F> void MovesBefore(GridlockState s, F &&f) const
     {
-        Moves(s, [&](State t, bool leaving) {
+        Moves(s, [&](GridlockState t, bool leaving) {
             if (!leaving)
                 f(t);
         });
@@ -127,7 +127,7 @@ struct Search {
                 continue;
             const Cells others = CellsOf(s);
             for (int x = 0; x < GridSize; ++x) {
-                const State t = WithPosition(s, i, x);
+                const GridlockState t = WithPosition(s, i, x);
                 const GridBlock b = Block(t, i);
                 bool fits = true;
                 for (int k = 0; k < b.length; ++k)
@@ -275,17 +275,17 @@ int GridlockSolve(const GridlockPuzzle &p)
 {
     if (p.blocks.empty() || p.RedCount() == 0)
         return -1;
-    const Search search(p.blocks);
-    const State start = StateOf(p.blocks);
-    std::unordered_map<State, int> seen{{start, 0}};
-    std::deque<State> queue{start};
+    const GridlockSearch search(p.blocks);
+    const GridlockState start = StateOf(p.blocks);
+    std::unordered_map<GridlockState, int> seen{{start, 0}};
+    std::deque<GridlockState> queue{start};
     while (!queue.empty()) {
-        const State s = queue.front();
+        const GridlockState s = queue.front();
         queue.pop_front();
         const int d = seen[s];
         if (search.Done(s))
             return d;
-        search.Moves(s, [&](State t, bool) {
+        search.Moves(s, [&](GridlockState t, bool) {
             if (seen.emplace(t, d + 1).second)
                 queue.push_back(t);
         });
@@ -361,20 +361,20 @@ GridlockPuzzle Mutated(GridlockPuzzle p, const RandomFn &random)
 std::optional<GridlockPuzzle> GridlockHardestFrom(const GridlockPuzzle &p)
 {
     // Every state the board reaches, then each one's distance from a solution.
-    const Search search(p.blocks);
-    std::unordered_map<State, int> dist;
-    std::vector<State> order{StateOf(p.blocks)};
+    const GridlockSearch search(p.blocks);
+    std::unordered_map<GridlockState, int> dist;
+    std::vector<GridlockState> order{StateOf(p.blocks)};
     dist.emplace(order[0], -1);
     for (std::size_t i = 0; i < order.size(); ++i) {
-        search.Moves(order[i], [&](State t, bool) {
+        search.Moves(order[i], [&](GridlockState t, bool) {
             if (dist.emplace(t, -1).second)
                 order.push_back(t);
         });
         if (order.size() > 400000)
             return std::nullopt;
     }
-    std::deque<State> queue;
-    for (State s : order)
+    std::deque<GridlockState> queue;
+    for (GridlockState s : order)
         if (search.Done(s)) {
             dist[s] = 0;
             queue.push_back(s);
@@ -382,10 +382,10 @@ std::optional<GridlockPuzzle> GridlockHardestFrom(const GridlockPuzzle &p)
     if (queue.empty())
         return std::nullopt;
     while (!queue.empty()) {
-        const State s = queue.front();
+        const GridlockState s = queue.front();
         queue.pop_front();
         const int d = dist[s];
-        search.MovesBefore(s, [&](State t) {
+        search.MovesBefore(s, [&](GridlockState t) {
             auto it = dist.find(t);
             if (it != dist.end() && it->second < 0) {
                 it->second = d + 1;
@@ -393,9 +393,9 @@ std::optional<GridlockPuzzle> GridlockHardestFrom(const GridlockPuzzle &p)
             }
         });
     }
-    State best = 0;
+    GridlockState best = 0;
     int bestDist = -1;
-    for (State s : order) {
+    for (GridlockState s : order) {
         bool inside = true;
         for (int i = 0; i < int(p.blocks.size()); ++i) {
             const int pos = PositionIn(s, i);

@@ -183,11 +183,11 @@ TreeValue WithText(TreeValue v)
 }
 
 // Which operands each node takes: a leaf index 0..3, or 4 for P, 5 for Q.
-struct Shape {
+struct NumberTreesShape {
     int p[2], q[2], r[2];
 };
 constexpr int NodeP = 4, NodeQ = 5;
-constexpr Shape Shapes[NumberTreesStyles] = {
+constexpr NumberTreesShape Shapes[NumberTreesStyles] = {
     {{0, 1}, {NodeP, 2}, {NodeQ, 3}},
     {{2, 3}, {1, NodeP}, {0, NodeQ}},
     {{1, 2}, {0, NodeP}, {NodeQ, 3}},
@@ -316,7 +316,7 @@ Exact ExactCombine(const Exact &a, const Exact &b, int op)
 // The root's exact value as "n" or "n/d", or empty when it is no rational number.
 QString ExactRootText(int style, const std::array<int, 4> &leaves, const std::array<int, 3> &ops)
 {
-    const Shape &s = Shapes[std::clamp(style, 0, NumberTreesStyles - 1)];
+    const NumberTreesShape &s = Shapes[std::clamp(style, 0, NumberTreesStyles - 1)];
     Exact operand[6];
     for (int k = 0; k < 4; ++k)
         operand[k] = {true, leaves[k], 1};
@@ -329,7 +329,7 @@ QString ExactRootText(int style, const std::array<int, 4> &leaves, const std::ar
 }
 
 // A text read as a number from its start: sign, digits, a point and digits.
-double LeadingNumber(const QString &text)
+double NumberTreesLeadingNumber(const QString &text)
 {
     int i = 0;
     while (i < text.size() && text[i] == ' ')
@@ -375,7 +375,7 @@ bool ForEachRoot(const int *leaves, Visit &&visit)
     for (int k = 0; k < 4; ++k)
         operand[k] = TreeValue::Digit(leaves[k]);
     for (int style = 0; style < NumberTreesStyles; ++style) {
-        const Shape &s = Shapes[style];
+        const NumberTreesShape &s = Shapes[style];
         for (int op0 = 0; op0 <= OpPower; ++op0) {
             operand[NodeP] = Combine(operand[s.p[0]], operand[s.p[1]], op0);
             if (operand[NodeP].Unset || operand[NodeP].Failed)
@@ -399,7 +399,7 @@ bool ForEachRoot(const int *leaves, Visit &&visit)
 
 // Every tree of the digits in every order, style and operation, in the
 // order the simplest solution is defined by; stops early at rating 1.
-SearchResult Search(const QString &line, bool wantSolution)
+SearchResult NumberTreesSearch(const QString &line, bool wantSolution)
 {
     SearchResult best;
     if (line.size() < 5)
@@ -558,14 +558,14 @@ TreeValue ApplyOperation(const TreeValue &a, const TreeValue &b, int operation)
 
 std::array<int, 2> NodeOperands(int style, int node)
 {
-    const Shape &s = Shapes[std::clamp(style, 0, NumberTreesStyles - 1)];
+    const NumberTreesShape &s = Shapes[std::clamp(style, 0, NumberTreesStyles - 1)];
     const int *pair = node == 0 ? s.p : node == 1 ? s.q : s.r;
     return {pair[0], pair[1]};
 }
 
 TreeNodes ComputeTree(int style, const std::array<TreeValue, 4> &leaves, int op0, int op1, int op2)
 {
-    const Shape &s = Shapes[std::clamp(style, 0, NumberTreesStyles - 1)];
+    const NumberTreesShape &s = Shapes[std::clamp(style, 0, NumberTreesStyles - 1)];
     TreeValue operand[6];
     for (int k = 0; k < 4; ++k)
         operand[k] = leaves[k];
@@ -623,7 +623,7 @@ int RateSolution(int style, int op0, int op1, int op2, const QString &p, const Q
         raise(OperationRating(op));
     const QString texts[3] = {p, q, root};
     for (const QString &t : texts) {
-        const double v = LeadingNumber(t);
+        const double v = NumberTreesLeadingNumber(t);
         if (v > 1000)
             raise(7);
         else if (v > 300)
@@ -640,7 +640,7 @@ int RateSolution(int style, int op0, int op1, int op2, const QString &p, const Q
             raise(5);
         if (t.contains('/')) {
             raise(5);
-            if (v > 100 || LeadingNumber(t.mid(t.indexOf('/') + 1)) > 100)
+            if (v > 100 || NumberTreesLeadingNumber(t.mid(t.indexOf('/') + 1)) > 100)
                 raise(7);
         }
         if (t.contains('.'))
@@ -678,7 +678,7 @@ bool IsNumberTreesLine(const QString &line)
     return form.match(line).hasMatch();
 }
 
-QString SimplestSolution(const QString &line) { return Search(line, true).solution; }
+QString SimplestSolution(const QString &line) { return NumberTreesSearch(line, true).solution; }
 
 QString ExactTreeValue(int style, int d0, int d1, int d2, int d3, int op0, int op1, int op2)
 {
@@ -687,7 +687,7 @@ QString ExactTreeValue(int style, int d0, int d1, int d2, int d3, int op0, int o
 
 CheckedSolution CheckSimplestSolution(const QString &line)
 {
-    const SearchResult found = Search(line, true);
+    const SearchResult found = NumberTreesSearch(line, true);
     CheckedSolution checked;
     checked.rating = found.rating;
     checked.solution = found.solution;
@@ -702,7 +702,7 @@ bool SolvedExactly(const QString &line)
     return checked.rating >= 0 && checked.exactRoot == line.mid(4);
 }
 
-int RatePuzzle(const QString &line) { return Search(line, false).rating; }
+int RatePuzzle(const QString &line) { return NumberTreesSearch(line, false).rating; }
 
 QString HintForPuzzle(const QString &line)
 {

@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 
 namespace {
-void Colour(QLabel *label, unsigned color)
+void CreditsColour(QLabel *label, unsigned color)
 {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, VbColor(color));
@@ -41,7 +41,7 @@ frmCredits::frmCredits()
     tmrColor_.setInterval(50);
     connect(&tmrColor_, &StepTimer::timeout, this, [this] {
         colorIndex_ = (colorIndex_ + 2) % 256;
-        Colour(lblHeader_, RainbowPalette[colorIndex_]);
+        CreditsColour(lblHeader_, RainbowPalette[colorIndex_]);
     });
 }
 
@@ -50,7 +50,7 @@ void frmCredits::ShowName(const QString &name)
     QLabel *cur = lblName_[inUse_];
     QLabel *other = lblName_[1 - inUse_];
     cur->setText(name);
-    Colour(cur, RainbowPalette[(colorIndex_ + 128) % 256]);
+    CreditsColour(cur, RainbowPalette[(colorIndex_ + 128) % 256]);
     cur->show();
     for (int x = 5100; x >= 0; x -= 15) {
         cur->move(Px(x), cur->y());

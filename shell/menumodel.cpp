@@ -5,7 +5,8 @@
 #include <cmath>
 
 namespace {
-constexpr double Pi = 3.14159265358979;
+// The motion pattern has always used pi to fourteen places.
+constexpr double MenuPi = 3.14159265358979;
 }
 
 MenuModel::MenuModel(std::function<double(const QString &, bool)> textWidth, RandomFn random)
@@ -57,7 +58,7 @@ void MenuModel::ArrangeMainMenu()
             e.vy = -30 * (R() + 0.5);
             break;
         case 2: {
-            const double a = 0.4 + 2 * Pi * i / n;
+            const double a = 0.4 + 2 * MenuPi * i / n;
             e.x = W_ / 3 + 600 * std::cos(a);
             e.y = H_ / 3 + 600 * std::sin(a);
             const double r1 = R(), r2 = R();
@@ -66,7 +67,7 @@ void MenuModel::ArrangeMainMenu()
             break;
         }
         case 3: {
-            const double a = angle_ + 2 * Pi * i / n;
+            const double a = angle_ + 2 * MenuPi * i / n;
             const double radius = 0.35 * std::min(W_, H_);
             e.x = 0.35 * (W_ - 150) + radius * std::cos(a);
             e.y = 0.45 * (H_ - 330) + radius * std::sin(a);
@@ -113,7 +114,7 @@ void MenuModel::Tick()
             angle_ += 0.01f;
             const double radius = 0.35 * std::min(W_, H_);
             for (int i = 0; i < n; ++i) {
-                const double a = angle_ + 2 * Pi * i / n;
+                const double a = angle_ + 2 * MenuPi * i / n;
                 main_[i].left = 0.35 * (W_ - 150) + radius * std::cos(a);
                 main_[i].top = 0.45 * (H_ - 330) + radius * std::sin(a);
             }
@@ -137,8 +138,8 @@ void MenuModel::Tick()
             const double t = progress_;
             main_[exI_].top = ti_ + (tj_ - ti_) * t;
             main_[exJ_].top = tj_ + (ti_ - tj_) * t;
-            main_[exI_].left = li_ + 900 * std::sin(Pi * t);
-            main_[exJ_].left = lj_ - 900 * std::sin(Pi * t);
+            main_[exI_].left = li_ + 900 * std::sin(MenuPi * t);
+            main_[exJ_].left = lj_ - 900 * std::sin(MenuPi * t);
         }
     } else if (state_ == State::Opening) {
         progress_ = std::min(progress_ + 0.04f, 1.0f);
@@ -180,7 +181,7 @@ bool MenuModel::ShowSubMenu(const QString &category)
         e.startX = e.left;
         e.startY = e.top;
     }
-    const double c = R() * 2 * Pi;
+    const double c = R() * 2 * MenuPi;
     for (Label &e : main_) {
         if (e.caption == category) {
             e.targetX = (W_ - e.width) / 2;
@@ -202,7 +203,7 @@ void MenuModel::AddSubMenuItem(const QString &caption, double left, double top, 
     Label l;
     l.caption = caption;
     l.description = description;
-    const double b = R() * 2 * Pi;
+    const double b = R() * 2 * MenuPi;
     l.top = H_ / 2 + 1.5 * H_ * std::sin(b);
     l.left = W_ / 2 + 1.5 * W_ * std::cos(b);
     l.width = textWidth_(caption, true);

@@ -18,9 +18,9 @@
 namespace {
 constexpr double AreaWidth = 5520, CodeAreaEnd = 8520, WindowWidth = 12000, WindowHeight = 6000;
 constexpr double CharWidth = 210, LineStep = 660, RowStep = 360;
-constexpr std::uint32_t Blue = 0xFF0000, Green = 0x00FF00, Red = 0x0000FF, Orange = 0x0060FF;
+constexpr std::uint32_t CryptoquipBlue = 0xFF0000, Green = 0x00FF00, CryptoquipRed = 0x0000FF, Orange = 0x0060FF;
 
-void Colour(QLabel *label, std::uint32_t colour)
+void CryptoquipColour(QLabel *label, std::uint32_t colour)
 {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, VbColor(colour));
@@ -101,9 +101,9 @@ frmCryptoquip::frmCryptoquip()
     suggestionScroll_->setWidget(suggestionArea_);
 
     lblGreen_ = new QLabel("A green letter means the code letter is the same as the real letter", this);
-    Colour(lblGreen_, Green & 0x00A000);
+    CryptoquipColour(lblGreen_, Green & 0x00A000);
     lblOrange_ = new QLabel("An orange letter means the same letter has been used more than once", this);
-    Colour(lblOrange_, Orange);
+    CryptoquipColour(lblOrange_, Orange);
     lblGreen_->hide();
     lblOrange_->hide();
     FitHeight(WindowHeight);
@@ -167,7 +167,7 @@ void frmCryptoquip::LayOutMessage()
             d->setFont(font);
             d->setAlignment(Qt::AlignCenter);
             d->setGeometry(PxRect(left + CharWidth * l, 1020 + LineStep * k, CharWidth, 285));
-            Colour(d, Blue);
+            CryptoquipColour(d, CryptoquipBlue);
             d->show();
             code.push_back(c);
             decoded.push_back(d);
@@ -181,8 +181,8 @@ void frmCryptoquip::UpdateDisplay()
 {
     for (int i = 0; i < 26; ++i) {
         plainLetters_[i]->setText(QString(key_.Plain(i)));
-        Colour(plainLetters_[i], key_.Orange(i) ? Orange : Blue);
-        Colour(codeLetters_[i], key_.Green(i) ? Green : Red);
+        CryptoquipColour(plainLetters_[i], key_.Orange(i) ? Orange : CryptoquipBlue);
+        CryptoquipColour(codeLetters_[i], key_.Green(i) ? Green : CryptoquipRed);
     }
     lblGreen_->setVisible(key_.AnyGreen());
     lblOrange_->setVisible(key_.AnyOrange());

@@ -12,10 +12,10 @@
 #include <QPushButton>
 
 namespace {
-std::function<QString()> g_answer;
+std::function<QString()> g_folderAnswer;
 }
 
-void SetSelectFolderAnswerForTests(std::function<QString()> answer) { g_answer = std::move(answer); }
+void SetSelectFolderAnswerForTests(std::function<QString()> answer) { g_folderAnswer = std::move(answer); }
 
 frmSelectFolder::frmSelectFolder() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -92,8 +92,8 @@ void frmSelectFolder::ShowFiles()
 
 QString frmSelectFolder::SelectFolder(const QString &)
 {
-    if (g_answer)
-        return g_answer();
+    if (g_folderAnswer)
+        return g_folderAnswer();
     result_.clear();
     exec();
     return result_;

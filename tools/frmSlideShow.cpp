@@ -19,7 +19,7 @@ namespace {
 constexpr int RowPx = 120;        // 1800 twips a slide row
 constexpr int GridLinePx = 96;    // 1440 twips a line of the grid
 constexpr std::uint32_t HighlightColor = 0xFF0000; // blue
-constexpr std::uint32_t NumberColor = 0xFF00FF;    // magenta
+constexpr std::uint32_t SlideShowNumberColor = 0xFF00FF;    // magenta
 
 QRect PictureBox(int row, const QString &path)
 {
@@ -292,7 +292,7 @@ void frmSlideShow::EnsureRows(int count)
         row.number = new QLabel(QString::number(i + 1), picShowIn_);
         row.number->setFont(VbFont("Verdana", 12, true));
         QPalette np = row.number->palette();
-        np.setColor(QPalette::WindowText, VbColor(NumberColor));
+        np.setColor(QPalette::WindowText, VbColor(SlideShowNumberColor));
         row.number->setPalette(np);
         row.number->setGeometry(8, top + 48, 40, 22);
         row.number->installEventFilter(this);

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr std::uint32_t GridLineColor = 0x808080;
-constexpr int GridLeft = 8, GridTop = 8;
+constexpr int StereogramZoomGridLeft = 8, GridTop = 8;
 constexpr int BlocksBeforeAverage = 3000;
 } // namespace
 
@@ -77,19 +77,19 @@ frmStereogramZoom::frmStereogramZoom()
     SetClientSizeTwips(11655, 8175); // room for the grid, both scroll bars and the pictures
     setFont(VbFont("MS Sans Serif", 8.25));
     grid_ = new ZoomGrid(this);
-    grid_->move(GridLeft, GridTop);
+    grid_->move(StereogramZoomGridLeft, GridTop);
     vbarZoom_ = new QScrollBar(Qt::Vertical, this);
-    vbarZoom_->setGeometry(GridLeft + grid_->width() + 2, GridTop, 17, grid_->height());
+    vbarZoom_->setGeometry(StereogramZoomGridLeft + grid_->width() + 2, GridTop, 17, grid_->height());
     vbarZoom_->setRange(0, 536);
     vbarZoom_->setPageStep(54);
     hbarZoom_ = new QScrollBar(Qt::Horizontal, this);
-    hbarZoom_->setGeometry(GridLeft, GridTop + grid_->height() + 2, grid_->width(), 17);
+    hbarZoom_->setGeometry(StereogramZoomGridLeft, GridTop + grid_->height() + 2, grid_->width(), 17);
     hbarZoom_->setRange(0, 640);
     hbarZoom_->setPageStep(70);
     connect(vbarZoom_, &QScrollBar::valueChanged, this, [this] { Scrolled(); });
     connect(hbarZoom_, &QScrollBar::valueChanged, this, [this] { Scrolled(); });
 
-    const int right = GridLeft + grid_->width() + 28;
+    const int right = StereogramZoomGridLeft + grid_->width() + 28;
     auto *bigLabel = new QLabel("The Big Picture:", this);
     bigLabel->setGeometry(right, 6, width() - right - 4, 16);
     picBig_ = new ZoomPicture(this, true);

@@ -13,9 +13,9 @@
 #include <QSignalBlocker>
 
 namespace {
-constexpr char WordFile[] = "Typewrds.txt";
+constexpr char TypingWordFile[] = "Typewrds.txt";
 constexpr char SentenceFile[] = "Sentence.txt";
-constexpr std::uint32_t Blue = 0xFF0000, Red = 0x0000FF;
+constexpr std::uint32_t TypingBlue = 0xFF0000, TypingRed = 0x0000FF;
 
 void TextColour(QWidget *w, std::uint32_t colour)
 {
@@ -180,7 +180,7 @@ QPushButton &frmTyping::Button(const QString &text)
 
 void frmTyping::TypingPractice()
 {
-    const std::optional<QByteArray> words = ReadContent(WordFile);
+    const std::optional<QByteArray> words = ReadContent(TypingWordFile);
     wordsRead_ = words.has_value();
     words_ = words ? ParseTypingWords(*words) : std::vector<QString>{};
     const std::optional<QByteArray> sentences = ReadContent(SentenceFile);
@@ -274,7 +274,7 @@ void frmTyping::ShowFalling()
         auto *l = new QLabel(this);
         l->setFont(VbFont("Verdana", 12, true));
         l->setAlignment(Qt::AlignCenter);
-        TextColour(l, Blue);
+        TextColour(l, TypingBlue);
         fallingLabels_.push_back(l);
     }
     for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -337,12 +337,12 @@ void frmTyping::keyPressEvent(QKeyEvent *e)
 void frmTyping::StartWords()
 {
     if (!wordsRead_) {
-        ShowMessage(MissingFileText(WordFile), mbOK);
+        ShowMessage(MissingFileText(TypingWordFile), mbOK);
         return;
     }
     flying_.emplace(words_);
     if (flying_->Empty()) {
-        ShowMessage(NoEntriesText(WordFile), mbOK);
+        ShowMessage(NoEntriesText(TypingWordFile), mbOK);
         return;
     }
     HideAll();
@@ -451,7 +451,7 @@ void frmTyping::NewSentence()
         txtSentence_->clear();
     }
     txtSentence_->setReadOnly(false);
-    TextColour(txtSentence_, Blue);
+    TextColour(txtSentence_, TypingBlue);
     lblSpeed_->hide();
     txtSentence_->setFocus();
     sentenceStarted_ = false;
@@ -465,7 +465,7 @@ void frmTyping::SentenceChanged(const QString &text)
         sentenceStarted_ = true;
         sentenceStart_ = ClockReading();
     }
-    TextColour(txtSentence_, TypedColour(text, sentence_) == SentenceColour::Blue ? Blue : Red);
+    TextColour(txtSentence_, TypedColour(text, sentence_) == SentenceColour::Blue ? TypingBlue : TypingRed);
     if (text != sentence_)
         return;
     const std::optional<int> speed = SentenceSpeed(text, SecondsSince(sentenceStart_));

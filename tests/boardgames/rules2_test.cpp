@@ -61,16 +61,16 @@ TEST(Checkers, CaptureChainsAreWholeMoves)
     };
     const Case cases[] = {
         {"double capture is one move",
-         CheckersBoard({{1, 6, RedMan}, {2, 5, BlackMan}, {4, 3, BlackMan}, {7, 0, BlackKing}}),
+         CheckersBoard({{1, 6, CheckersRedMan}, {2, 5, CheckersBlackMan}, {4, 3, CheckersBlackMan}, {7, 0, CheckersBlackKing}}),
          {"1 6 3 4 5 2"}},
         {"a man reaching the far row mid-chain stays a man",
-         CheckersBoard({{1, 2, RedMan}, {2, 1, BlackMan}, {4, 1, BlackMan}}),
+         CheckersBoard({{1, 2, CheckersRedMan}, {2, 1, CheckersBlackMan}, {4, 1, CheckersBlackMan}}),
          {"1 2 3 0"}},
         {"a king's chains branch",
-         CheckersBoard({{2, 5, RedKing}, {3, 4, BlackMan}, {3, 2, BlackMan}, {5, 2, BlackMan}, {5, 4, BlackMan}}),
+         CheckersBoard({{2, 5, CheckersRedKing}, {3, 4, CheckersBlackMan}, {3, 2, CheckersBlackMan}, {5, 2, CheckersBlackMan}, {5, 4, CheckersBlackMan}}),
          {"2 5 4 3 6 5", "2 5 4 3 2 1", "2 5 4 3 6 1"}},
         {"no step while a capture exists anywhere",
-         CheckersBoard({{0, 7, RedMan}, {5, 6, RedMan}, {4, 5, BlackMan}}),
+         CheckersBoard({{0, 7, CheckersRedMan}, {5, 6, CheckersRedMan}, {4, 5, CheckersBlackMan}}),
          {"5 6 3 4"}},
     };
     for (const Case &c : cases)
@@ -79,23 +79,23 @@ TEST(Checkers, CaptureChainsAreWholeMoves)
     // The chain that stops on the far row crowns at its end; (4,1) stays.
     GamePosition p = cases[1].position;
     ApplyMove(p, QStringLiteral("1 2 3 0"));
-    EXPECT_EQ(p.At(3, 0), RedKing);
+    EXPECT_EQ(p.At(3, 0), CheckersRedKing);
     EXPECT_EQ(p.At(2, 1), 0);
-    EXPECT_EQ(p.At(4, 1), BlackMan);
+    EXPECT_EQ(p.At(4, 1), CheckersBlackMan);
     EXPECT_EQ(p.At(1, 2), 0);
     // A king's branch removes every jumped piece.
     GamePosition k = cases[2].position;
     ApplyMove(k, QStringLiteral("2 5 4 3 6 5"));
-    EXPECT_EQ(k.At(6, 5), RedKing);
+    EXPECT_EQ(k.At(6, 5), CheckersRedKing);
     EXPECT_EQ(k.At(3, 4), 0);
     EXPECT_EQ(k.At(5, 4), 0);
-    EXPECT_EQ(k.At(3, 2), BlackMan);
+    EXPECT_EQ(k.At(3, 2), CheckersBlackMan);
 }
 
 // A side that cannot move loses: the position is won for the other side.
 GamePosition WinInOne()
 {
-    return CheckersBoard({{1, 6, RedMan}, {3, 6, RedKing}, {6, 5, RedMan}, {7, 4, RedMan}, {0, 5, BlackMan}});
+    return CheckersBoard({{1, 6, CheckersRedMan}, {3, 6, CheckersRedKing}, {6, 5, CheckersRedMan}, {7, 4, CheckersRedMan}, {0, 5, CheckersBlackMan}});
 }
 
 // The same rules with the win test always false.
@@ -150,7 +150,7 @@ TEST(Checkers, QuietTurnsDrawAfterFortyEach)
 {
     CurrentGame = 102;
     const GameRules &rules = *RulesFor(102);
-    const GamePosition start = CheckersBoard({{2, 5, RedKing}, {4, 5, RedMan}, {0, 1, BlackKing}, {6, 1, BlackMan}});
+    const GamePosition start = CheckersBoard({{2, 5, CheckersRedKing}, {4, 5, CheckersRedMan}, {0, 1, CheckersBlackKing}, {6, 1, CheckersBlackMan}});
     struct Case {
         const char *move;
         int turnsAfter;
@@ -169,7 +169,7 @@ TEST(Checkers, QuietTurnsDrawAfterFortyEach)
         EXPECT_EQ(rules.GameEndMessage(p), QString::fromLatin1(c.message)) << c.move;
     }
     // A capture starts the count again; a side without a move loses before any draw.
-    GamePosition cap = CheckersBoard({{2, 5, RedKing}, {3, 4, BlackMan}, {0, 1, BlackKing}});
+    GamePosition cap = CheckersBoard({{2, 5, CheckersRedKing}, {3, 4, CheckersBlackMan}, {0, 1, CheckersBlackKing}});
     SetCheckersQuietTurns(cap, 79);
     ApplyMove(cap, QStringLiteral("2 5 4 3"));
     EXPECT_EQ(CheckersQuietTurns(cap), 0);

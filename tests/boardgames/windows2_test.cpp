@@ -116,10 +116,10 @@ public:
     void NewGame(GamePosition &p) const override
     {
         p = GamePosition();
-        p.At(1, 6) = RedMan;
-        p.At(2, 5) = BlackMan;
-        p.At(4, 3) = BlackMan;
-        p.At(7, 0) = BlackKing;
+        p.At(1, 6) = CheckersRedMan;
+        p.At(2, 5) = CheckersBlackMan;
+        p.At(4, 3) = CheckersBlackMan;
+        p.At(7, 0) = CheckersBlackKing;
         p.SideToMove = CheckersRed;
     }
 
@@ -172,8 +172,8 @@ TEST(GameWindows2, ClosingDuringADropASowOrAHopEndsSilently)
         frmCheckers window;
         ClosingMidAnimationIsSilent(window, 5, 5, 14);
         RegisterGameRules(102, nullptr);
-        EXPECT_EQ(CurrentPosition.At(1, 6), RedMan) << "the move was never played";
-        EXPECT_EQ(CurrentPosition.At(2, 5), BlackMan);
+        EXPECT_EQ(CurrentPosition.At(1, 6), CheckersRedMan) << "the move was never played";
+        EXPECT_EQ(CurrentPosition.At(2, 5), CheckersBlackMan);
     }
     {
         frmRodentRoundup window;
@@ -269,7 +269,7 @@ TEST(GameWindows2, CheckersPathsBuildByPrefix)
     window.SetUpForm(0, 4);
     RegisterGameRules(102, nullptr);
     EXPECT_EQ(turns, 2);
-    EXPECT_EQ(CurrentPosition.At(5, 2), RedMan);
+    EXPECT_EQ(CurrentPosition.At(5, 2), CheckersRedMan);
     EXPECT_EQ(CurrentPosition.At(2, 5), 0);
     EXPECT_EQ(CurrentPosition.At(4, 3), 0);
 }

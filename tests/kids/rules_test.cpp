@@ -1,6 +1,7 @@
 // The letter and sound activities' rules without a window.
 #include "kids/letters.h"
 #include "kids/sounds.h"
+#include "platform/units.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -11,8 +12,6 @@
 #include <set>
 
 namespace {
-constexpr double Pi = 3.14159265358979323846;
-
 // The listed values in order, again and again.
 RandomFn Script(std::vector<double> values)
 {
