@@ -6,21 +6,22 @@
 #                               dpkg-shlibdeps and file; the end-to-end
 #                               journeys need an X server, a window manager,
 #                               xdotool, wmctrl, ImageMagick and Python)
-#   install-packages.sh run     that, and what running with sound and fonts needs
-#   install-packages.sh fuzz    that, and clang with libFuzzer for the fuzz targets
-#   install-packages.sh content that, and what the content generators read
+#   install-packages.sh run     what building and running the program alone
+#                               needs: the compiler, Qt, the fonts and the
+#                               sound plugins, without the test tools
+#   install-packages.sh fuzz    "build", and clang with libFuzzer for the fuzz targets
+#   install-packages.sh content "build", and what the content generators read
 #                               (contentgen/kidscontent.sh: the emoji font, espeak-ng)
 set -euo pipefail
-build=(g++ make cmake ninja-build ccache qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgtest-dev libbenchmark-dev
-       fonts-dejavu-core fonts-liberation2 fonts-dancingscript
-       gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-       file dpkg-dev desktop-file-utils appstream
-       xvfb openbox xdotool wmctrl imagemagick x11-utils python3)
-run=()
+program=(g++ make cmake ninja-build ccache qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+         fonts-dejavu-core fonts-liberation2 fonts-dancingscript
+         gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+checks=(libgtest-dev libbenchmark-dev file dpkg-dev desktop-file-utils appstream
+        xvfb openbox xdotool wmctrl imagemagick x11-utils python3)
 fuzz=(clang libclang-rt-14-dev)
 content=(fonts-noto-color-emoji espeak-ng)
-wanted=("${build[@]}")
-[ "${1:-build}" = run ] && wanted+=("${run[@]}")
+wanted=("${program[@]}")
+[ "${1:-build}" = run ] || wanted+=("${checks[@]}")
 [ "${1:-build}" = fuzz ] && wanted+=("${fuzz[@]}")
 [ "${1:-build}" = content ] && wanted+=("${content[@]}")
 missing=()
