@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <thread>
 
-int DelayCount = 0;
 
 namespace {
 std::function<double()> g_clockSource;
@@ -92,22 +91,25 @@ void BusyWaitSeconds(double seconds)
         std::this_thread::sleep_for(std::chrono::duration<double>(scaled));
 }
 
-void CalibrateDelay()
+int DelayCount()
 {
-    // Rounds of the inner loop in 50 ms of steady time, as a per-millisecond
-    // figure. ShortDelay itself is timed against the steady clock, so this
-    // number only describes the machine.
-    using clock = std::chrono::steady_clock;
-    const auto start = clock::now();
-    long rounds = 0;
-    while (clock::now() - start < std::chrono::milliseconds(50)) {
-        for (int k = 0; k < 100; ++k)
-            InnerRound();
-        rounds += 100;
-    }
-    const double ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
-    const double perMs = rounds / ms;
-    DelayCount = static_cast<int>(perMs > 1e9 ? 1e9 : perMs + 0.5);
+    static const int count = [] {
+        // Rounds of the inner loop in 50 ms of steady time, as a per-millisecond
+        // figure. ShortDelay itself is timed against the steady clock, so this
+        // number only describes the machine.
+        using clock = std::chrono::steady_clock;
+        const auto start = clock::now();
+        long rounds = 0;
+        while (clock::now() - start < std::chrono::milliseconds(50)) {
+            for (int k = 0; k < 100; ++k)
+                InnerRound();
+            rounds += 100;
+        }
+        const double ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
+        const double perMs = rounds / ms;
+        return static_cast<int>(perMs > 1e9 ? 1e9 : perMs + 0.5);
+    }();
+    return count;
 }
 
 void ShortDelay()

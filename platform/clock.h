@@ -21,9 +21,9 @@ void BusyWaitSeconds(double seconds);
 void ShortDelay();
 // A fixed amount of work, not calibrated (a tenth of a millisecond or so).
 void FixedDelay();
-// Measures the machine once; sets DelayCount (rounds of 100 steps a millisecond).
-void CalibrateDelay();
-extern int DelayCount;
+// Rounds of 100 steps a millisecond on this machine, measured (for 50 ms) the
+// first time it is asked for, which is never on the way to the menu.
+int DelayCount();
 
 // Today's date. The environment variable QUILLORY_TODAY (yyyy-mm-dd) runs
 // the program as if it were that day, for trying the celebrations out.

@@ -7,6 +7,7 @@
 #include "platform/color_ui.h"
 #include "platform/fonts_ui.h"
 #include "platform/lifecycle.h"
+#include "platform/starttrace.h"
 #include "shell/activities_ui.h"
 #include "platform/artwork_ui.h"
 #include "shell/catalogue.h"
@@ -110,6 +111,17 @@ void frmMenu::SetUpMenu()
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     show();
     tmrMove_.start();
+}
+
+void frmMenu::paintEvent(QPaintEvent *e)
+{
+    QWidget::paintEvent(e);
+    if (painted_)
+        return;
+    painted_ = true;
+    StartTraceMark("menu-painted");
+    if (StartTraceEndsAtMenu())
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void frmMenu::Sync()
@@ -317,7 +329,9 @@ int RunQuillory(QApplication &app)
 {
     RegisterFontSubstitutes();
     QApplication::setWindowIcon(ProgramIcon());
+    StartTraceMark("icon");
     InitializeProgram();
+    StartTraceMark("initialize");
     InstallDialogWindows();
     SetExitAfterErrorHandler([] {
         const unsigned color = MenuWindowExists() ? MenuWindow().FirstEntryColor() : 255u;
@@ -326,6 +340,7 @@ int RunQuillory(QApplication &app)
         TheExitScreen().SetUpForm(color);
     });
     RegisterAllActivities();
+    StartTraceMark("activities");
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterProbeState("menu", [] {
         QJsonObject menu;
@@ -360,6 +375,8 @@ int RunQuillory(QApplication &app)
     StartTestProbeIfAsked();
     if (!ShowStartupWindowsAndContinue(QApplication::arguments(), Today()))
         return 0;
+    StartTraceMark("day-windows");
     MenuWindow().SetUpMenu();
+    StartTraceMark("menu-set-up");
     return app.exec();
 }

@@ -41,6 +41,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     void OnTick();
@@ -57,6 +58,7 @@ private:
     QFrame *highlight_ = nullptr;
     QLabel *pressed_ = nullptr;
     bool unloading_ = false;
+    bool painted_ = false;
 };
 
 // The menu window, made on first use.

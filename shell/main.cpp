@@ -1,5 +1,6 @@
 // Quillory: the family activity suite.
 #include "platform/folders.h"
+#include "platform/starttrace.h"
 #include "shell/commandline.h"
 #include "shell/frmMenu.h"
 
@@ -45,7 +46,9 @@ int main(int argc, char **argv)
         }
         return 0;
     }
+    StartTraceMark("main");
     QApplication app(argc, argv);
+    StartTraceMark("toolkit");
     SetProgramIdentity();
     QGuiApplication::setDesktopFileName(QUILLORY_APP_ID);
     // The toolkit has taken its own options (-platform, -style ...) out by now.

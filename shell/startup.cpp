@@ -17,5 +17,4 @@ void InitializeProgram()
     BuildRainbowPalette();
     SetUpDirectionTables();
     BuildPieceCatalogue();
-    CalibrateDelay();
 }

@@ -4,6 +4,6 @@
 #include "platform/tables.h"
 
 // Startup steps 1 to 6: seed the random numbers, decide the content and data
-// folders (from the running executable), build the tables and calibrate the
-// delay. Runs once.
+// folders (from the running executable) and build the tables. Runs once. The
+// delay is measured only when something asks for it (DelayCount).
 void InitializeProgram();

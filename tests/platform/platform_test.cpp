@@ -55,8 +55,7 @@ TEST(Random, SeededSequencesRepeat)
 TEST(Delays, ShortDelayLastsAMillisecond)
 {
     SetWaitScaleForTests(1);
-    CalibrateDelay();
-    EXPECT_GT(DelayCount, 0);
+    EXPECT_GT(DelayCount(), 0);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 20; ++i)
         ShortDelay();
