@@ -151,14 +151,17 @@ std::vector<LanePath> AvailableLanePaths()
     return paths;
 }
 
-void EscapeCountsWith(LanePath path, const float *re, const float *im, std::int32_t depth, std::int32_t *counts, int n)
+void EscapeCountsWith(LanePath path, const float *re, const float *im, std::int32_t depth, std::int32_t *counts, int n,
+                      int parts)
 {
     if (n <= 0)
         return;
     const EscapeFunction escape = FunctionOf(path);
     // The points are split into one run of neighbours per core; each run is
     // counted on its own, so the counts are the same however it is split.
-    const int parts = std::clamp(n / MinPointsPerPart, 1, WorkerCount());
+    if (parts <= 0)
+        parts = std::clamp(n / MinPointsPerPart, 1, WorkerCount());
+    parts = std::min(parts, n);
     RunInParallel(parts, [&](int part) {
         const int first = static_cast<int>(static_cast<long long>(n) * part / parts);
         const int last = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);

@@ -25,9 +25,12 @@ void EscapeCounts(const float *re, const float *im, std::int32_t depth, std::int
 enum class LanePath { Plain, Avx2, Avx512 };
 // Those this processor has, narrowest first.
 std::vector<LanePath> AvailableLanePaths();
-// EscapeCounts through the given lanes (one this processor has).
+// EscapeCounts through the given lanes (one this processor has), the points
+// split into `parts` runs of neighbours, run side by side on the cores (0: one
+// run a core, for runs of at least 48 points). The counts are the same
+// however the points are split.
 void EscapeCountsWith(LanePath path, const float *re, const float *im, std::int32_t depth, std::int32_t *counts,
-                      int n);
+                      int n, int parts = 0);
 
 // Black for 0, otherwise entry (2 n) mod 255 of the rainbow palette.
 std::uint32_t MandelbrotColor(std::int32_t count);

@@ -97,14 +97,17 @@ TEST(EscapeCount, EveryLanePathMatchesScalarOverAWholeView)
         }
     const std::vector<LanePath> paths = AvailableLanePaths();
     ASSERT_EQ(paths.front(), LanePath::Plain);
-    for (const LanePath path : paths) {
-        std::vector<std::int32_t> counts(MandelbrotPixels, -1);
-        EscapeCountsWith(path, re.data(), im.data(), 1000, counts.data(), MandelbrotPixels);
-        int mismatches = 0;
-        for (int k = 0; k < MandelbrotPixels; ++k)
-            mismatches += counts[k] != scalar[k];
-        EXPECT_EQ(mismatches, 0) << "lane path " << static_cast<int>(path);
-    }
+    // One run on this thread, the cores' own split, and splits whose runs
+    // end inside a group of lanes.
+    for (const LanePath path : paths)
+        for (const int parts : {1, 0, 7}) {
+            std::vector<std::int32_t> counts(MandelbrotPixels, -1);
+            EscapeCountsWith(path, re.data(), im.data(), 1000, counts.data(), MandelbrotPixels, parts);
+            int mismatches = 0;
+            for (int k = 0; k < MandelbrotPixels; ++k)
+                mismatches += counts[k] != scalar[k];
+            EXPECT_EQ(mismatches, 0) << "lane path " << static_cast<int>(path) << ", parts " << parts;
+        }
 }
 
 TEST(MandelbrotColor, PaletteRule)
