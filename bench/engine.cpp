@@ -18,11 +18,12 @@ struct Fixture {
     int kind;     // the strongest kind the start dialog offers
     int plies;    // moves played before the measured position (Quick against Thinker);
                   // -1: Mancala with Red's pits 6 5 4 3 2 1 (over 900 whole turns)
+    int seed = 1; // the random numbers' seed for those moves
 };
 
-GamePosition PositionAfter(int game, int plies)
+GamePosition PositionAfter(int game, int plies, int seed)
 {
-    SeedRandom(1);
+    SeedRandom(seed);
     if (plies < 0) {
         CurrentGame = game;
         RulesFor(game)->NewGame(CurrentPosition);
@@ -32,19 +33,20 @@ GamePosition PositionAfter(int game, int plies)
         CurrentGame = game;
         RulesFor(game)->NewGame(CurrentPosition);
     } else {
-        PlaySelfGame(game, 4, 5, plies);
+        const SelfPlayResult before = PlaySelfGame(game, 4, 5, plies);
+        CurrentPosition.SideToMove = before.nextSide;
     }
     return CurrentPosition;
 }
 
 void ChooseMove(benchmark::State &state, Fixture f)
 {
-    const GamePosition start = PositionAfter(f.game, f.plies);
+    const GamePosition start = PositionAfter(f.game, f.plies, f.seed);
     const GameRules &rules = *RulesFor(f.game);
-    const int side = f.plies <= 0 || f.plies % 2 == 0 ? rules.FirstSide() : rules.SecondSide();
     // The kind as the window plays it at this point of the game.
     GamePosition sided = start;
-    sided.SideToMove = side;
+    if (f.plies <= 0)
+        sided.SideToMove = rules.FirstSide();
     const int kind = rules.EffectiveKind(sided, f.kind);
     const std::uint64_t evaluationsBefore = EvaluationCount();
     for (auto _ : state) {
