@@ -9,14 +9,6 @@
 #include <QKeyEvent>
 
 namespace {
-void ChineseCheckersStartupSetTextColor(QWidget *w, std::uint32_t color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, VbColor(color));
-    pal.setColor(QPalette::Text, VbColor(color));
-    pal.setColor(QPalette::ButtonText, VbColor(color));
-    w->setPalette(pal);
-}
 
 constexpr double kPreviewLeft = 3600, kPreviewTop = 240, kChineseCheckersStartupDisc = 150;
 } // namespace
@@ -131,9 +123,9 @@ void frmChineseCheckersStartup::FillPlayerRows()
         QLabel *label = lblPlayer[row];
         QComboBox *list = cmbPlayer[row];
         label->setText(SideColorName(side) + ":");
-        ChineseCheckersStartupSetTextColor(label, SideColor(side));
-        ChineseCheckersStartupSetTextColor(list, SideColor(side));
-        ChineseCheckersStartupSetTextColor(list->view(), SideColor(side));
+        SetTextColors(label, SideColor(side));
+        SetTextColors(list, SideColor(side));
+        SetTextColors(list->view(), SideColor(side));
         list->clear();
         for (int kind : ChineseCheckersKindsOffered(sideCount_))
             list->addItem(PlayerKindName(kind), kind);

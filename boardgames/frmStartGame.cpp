@@ -19,14 +19,6 @@ std::map<int, BoardGameSetUp> &Windows()
     return windows;
 }
 
-void StartGameSetTextColor(QWidget *w, std::uint32_t color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, VbColor(color));
-    pal.setColor(QPalette::Text, VbColor(color));
-    pal.setColor(QPalette::ButtonText, VbColor(color));
-    w->setPalette(pal);
-}
 } // namespace
 
 void RegisterBoardGameWindow(int game, BoardGameSetUp setUp)
@@ -91,14 +83,14 @@ void frmStartGame::DescribeGame(int game)
     lblHeader->setText(info->name + "!");
     lblPlayer1->setText(info->firstSide + ":");
     lblPlayer2->setText(info->secondSide + ":");
-    StartGameSetTextColor(lblPlayer1, info->firstColor);
-    StartGameSetTextColor(lblPlayer2, info->secondColor);
+    SetTextColors(lblPlayer1, info->firstColor);
+    SetTextColors(lblPlayer2, info->secondColor);
     // The combo boxes show their entries in the side's colour, in the box
     // and in the drop-down list alike.
-    StartGameSetTextColor(cmbPlayer1, info->firstColor);
-    StartGameSetTextColor(cmbPlayer2, info->secondColor);
-    StartGameSetTextColor(cmbPlayer1->view(), info->firstColor);
-    StartGameSetTextColor(cmbPlayer2->view(), info->secondColor);
+    SetTextColors(cmbPlayer1, info->firstColor);
+    SetTextColors(cmbPlayer2, info->secondColor);
+    SetTextColors(cmbPlayer1->view(), info->firstColor);
+    SetTextColors(cmbPlayer2->view(), info->secondColor);
 }
 
 void frmStartGame::FillPlayerList(int game)

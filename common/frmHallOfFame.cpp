@@ -13,21 +13,13 @@ constexpr int kVisibleRows = 17;
 const int kColumnLeft[4] = {120, 720, 1920, 3120};
 const int kColumnWidth[4] = {600, 1200, 1200, 5000};
 
-void HallOfFameSetTextColor(QWidget *w, std::uint32_t color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, VbColor(color));
-    pal.setColor(QPalette::Text, VbColor(color));
-    pal.setColor(QPalette::ButtonText, VbColor(color)); // a drop-down list's shown entry
-    w->setPalette(pal);
-}
 
 QLabel *HallOfFameMakeLabel(QWidget *parent, const QString &text, double left, double top, double width, std::uint32_t color)
 {
     auto *l = new QLabel(text, parent);
     l->setFont(VbFont("Verdana", 9.75, true));
     l->setGeometry(PxRect(left, top, width, 300));
-    HallOfFameSetTextColor(l, color);
+    SetTextColors(l, color);
     return l;
 }
 } // namespace
@@ -42,11 +34,11 @@ frmHallOfFame::frmHallOfFame()
     lblCategory_ = new QLabel("Category:", this);
     lblCategory_->setFont(VbFont("Verdana", 12, true));
     lblCategory_->setGeometry(PxRect(120, 150, 1380, 360));
-    HallOfFameSetTextColor(lblCategory_, vbRed);
+    SetTextColors(lblCategory_, vbRed);
     cmbCategory_ = new QComboBox(this);
     cmbCategory_->setFont(VbFont("Verdana", 12, true));
     cmbCategory_->setGeometry(PxRect(1560, 120, 6840, 420));
-    HallOfFameSetTextColor(cmbCategory_, vbRed);
+    SetTextColors(cmbCategory_, vbRed);
 
     const std::uint32_t darkBlue = 0x800000;
     // "Rank" stands a little left of its numbers, clear of the score header.
@@ -128,7 +120,7 @@ void frmHallOfFame::ShowHall(int comboIndex)
         const QString texts[4] = {QString::number(r + 1), e.score, e.date, e.name};
         for (int c = 0; c < 4; ++c) {
             rows_[r][c]->setText(texts[c]);
-            HallOfFameSetTextColor(rows_[r][c], vbBlue);
+            SetTextColors(rows_[r][c], vbBlue);
             rows_[r][c]->show();
         }
         // A name too long for its column ends in "…"; the whole name shows as a tip.
@@ -164,7 +156,7 @@ void frmHallOfFame::ColorTick()
         return;
     colorIndex_ = (colorIndex_ + 4) % 256;
     for (QLabel *l : rows_[newRow_])
-        HallOfFameSetTextColor(l, RainbowPalette[colorIndex_]);
+        SetTextColors(l, RainbowPalette[colorIndex_]);
 }
 
 void frmHallOfFame::AddToHallOfFame(const QString &category, const QString &metric, bool descending,

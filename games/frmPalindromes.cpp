@@ -12,12 +12,6 @@ namespace {
 constexpr char PalindromesWordFile[] = "Snatches.txt";
 constexpr double WordCentre = 2220, WordTop = 2160, WordHeight = 480;
 
-void PalindromesColour(QWidget *w, std::uint32_t colour, QPalette::ColorRole role = QPalette::WindowText)
-{
-    QPalette p = w->palette();
-    p.setColor(role, VbColor(colour));
-    w->setPalette(p);
-}
 } // namespace
 
 frmPalindromes::frmPalindromes()
@@ -41,7 +35,7 @@ frmPalindromes::frmPalindromes()
     txtWord_->setReadOnly(true);
     txtWord_->setFont(VbFont("Verdana", 14.25, true));
     txtWord_->setAlignment(Qt::AlignCenter);
-    PalindromesColour(txtWord_, vbBlue, QPalette::Text);
+    SetWidgetColor(txtWord_, vbBlue, QPalette::Text);
 
     connect(txtWord_, &QLineEdit::selectionChanged, this, [this] {
         if (txtWord_->hasSelectedText()) {
@@ -60,9 +54,9 @@ frmPalindromes::frmPalindromes()
     lblNeeded_ = new QLabel(this);
     lblUsed_ = new QLabel(this);
     lblReduced_ = new QLabel(this);
-    PalindromesColour(lblNeeded_, vbRed);
-    PalindromesColour(lblUsed_, 0x0080FF);
-    PalindromesColour(lblReduced_, 0x008000);
+    SetWidgetColor(lblNeeded_, vbRed);
+    SetWidgetColor(lblUsed_, 0x0080FF);
+    SetWidgetColor(lblReduced_, 0x008000);
     lblNeeded_->setGeometry(PxRect(4560, 2040, 2160, 315));
     lblUsed_->setGeometry(PxRect(4560, 2400, 2160, 315));
     lblReduced_->setGeometry(PxRect(4560, 2760, 2160, 315));

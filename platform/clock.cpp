@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <thread>
 
-
 namespace {
 std::function<double()> g_clockSource;
 double g_waitScale = 1.0;

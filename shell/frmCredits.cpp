@@ -8,15 +8,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-void CreditsColour(QLabel *label, unsigned color)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, VbColor(color));
-    label->setPalette(p);
-}
-} // namespace
-
 frmCredits::frmCredits()
 {
     setWindowTitle("Credits");
@@ -41,7 +32,7 @@ frmCredits::frmCredits()
     tmrColor_.setInterval(50);
     connect(&tmrColor_, &StepTimer::timeout, this, [this] {
         colorIndex_ = (colorIndex_ + 2) % 256;
-        CreditsColour(lblHeader_, RainbowPalette[colorIndex_]);
+        SetWidgetColor(lblHeader_, RainbowPalette[colorIndex_]);
     });
 }
 
@@ -50,7 +41,7 @@ void frmCredits::ShowName(const QString &name)
     QLabel *cur = lblName_[inUse_];
     QLabel *other = lblName_[1 - inUse_];
     cur->setText(name);
-    CreditsColour(cur, RainbowPalette[(colorIndex_ + 128) % 256]);
+    SetWidgetColor(cur, RainbowPalette[(colorIndex_ + 128) % 256]);
     cur->show();
     for (int x = 5100; x >= 0; x -= 15) {
         cur->move(Px(x), cur->y());

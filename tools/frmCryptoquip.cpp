@@ -20,12 +20,6 @@ constexpr double AreaWidth = 5520, CodeAreaEnd = 8520, WindowWidth = 12000, Wind
 constexpr double CharWidth = 210, LineStep = 660, RowStep = 360;
 constexpr std::uint32_t CryptoquipBlue = 0xFF0000, Green = 0x00FF00, CryptoquipRed = 0x0000FF, Orange = 0x0060FF;
 
-void CryptoquipColour(QLabel *label, std::uint32_t colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, VbColor(colour));
-    label->setPalette(p);
-}
 double RowTop(int i) { return 840 + (i % 13) * RowStep; }
 double RowLeft(int i) { return i <= 12 ? 5820 : 7200; }
 } // namespace
@@ -101,9 +95,9 @@ frmCryptoquip::frmCryptoquip()
     suggestionScroll_->setWidget(suggestionArea_);
 
     lblGreen_ = new QLabel("A green letter means the code letter is the same as the real letter", this);
-    CryptoquipColour(lblGreen_, Green & 0x00A000);
+    SetWidgetColor(lblGreen_, Green & 0x00A000);
     lblOrange_ = new QLabel("An orange letter means the same letter has been used more than once", this);
-    CryptoquipColour(lblOrange_, Orange);
+    SetWidgetColor(lblOrange_, Orange);
     lblGreen_->hide();
     lblOrange_->hide();
     FitHeight(WindowHeight);
@@ -167,7 +161,7 @@ void frmCryptoquip::LayOutMessage()
             d->setFont(font);
             d->setAlignment(Qt::AlignCenter);
             d->setGeometry(PxRect(left + CharWidth * l, 1020 + LineStep * k, CharWidth, 285));
-            CryptoquipColour(d, CryptoquipBlue);
+            SetWidgetColor(d, CryptoquipBlue);
             d->show();
             code.push_back(c);
             decoded.push_back(d);
@@ -181,8 +175,8 @@ void frmCryptoquip::UpdateDisplay()
 {
     for (int i = 0; i < 26; ++i) {
         plainLetters_[i]->setText(QString(key_.Plain(i)));
-        CryptoquipColour(plainLetters_[i], key_.Orange(i) ? Orange : CryptoquipBlue);
-        CryptoquipColour(codeLetters_[i], key_.Green(i) ? Green : CryptoquipRed);
+        SetWidgetColor(plainLetters_[i], key_.Orange(i) ? Orange : CryptoquipBlue);
+        SetWidgetColor(codeLetters_[i], key_.Green(i) ? Green : CryptoquipRed);
     }
     lblGreen_->setVisible(key_.AnyGreen());
     lblOrange_->setVisible(key_.AnyOrange());
