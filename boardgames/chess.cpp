@@ -3,7 +3,9 @@
 #include "boardgames/linegames.h"
 
 #include <QStringList>
+#include <bit>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -97,6 +99,31 @@ void SlideMoves(const GamePosition &pos, int side, int c, int r, const int *dirs
     }
 }
 
+// Castling, for a king of the side standing at (c, r): short, then long.
+template <class Sink>
+void KingCastlingMoves(const GamePosition &pos, int side, int c, int r, Sink &sink)
+{
+    const int home = side == ChessWhite ? 7 : 0;
+    const int rook = PieceOf(side, 4);
+    const bool kingMoved = side == ChessWhite ? pos.WhiteKingMoved : pos.BlackKingMoved;
+    const bool rook7Moved = side == ChessWhite ? pos.WhiteRook7Moved : pos.BlackRook7Moved;
+    const bool rook0Moved = side == ChessWhite ? pos.WhiteRook0Moved : pos.BlackRook0Moved;
+    if (c != 4 || r != home || kingMoved)
+        return;
+    // The board's own conditions first: they are cheap and mostly fail.
+    const bool shortOpen = !rook7Moved && pos.At(5, home) == 0 && pos.At(6, home) == 0 && pos.At(7, home) == rook;
+    const bool longOpen =
+        !rook0Moved && pos.At(3, home) == 0 && pos.At(2, home) == 0 && pos.At(1, home) == 0 && pos.At(0, home) == rook;
+    if (!shortOpen && !longOpen)
+        return;
+    if (SquareAttacked(pos, 4, home, side))
+        return;
+    if (shortOpen && !SquareAttacked(pos, 5, home, side))
+        sink.Add(4, home, 6, home);
+    if (longOpen && !SquareAttacked(pos, 3, home, side))
+        sink.Add(4, home, 2, home);
+}
+
 template <class Sink>
 void KingMoves(const GamePosition &pos, int side, int c, int r, Sink &sink)
 {
@@ -107,22 +134,7 @@ void KingMoves(const GamePosition &pos, int side, int c, int r, Sink &sink)
         if (cell == 0 || PieceSide(cell) == other)
             sink.Add(c, r, tc, tr);
     }
-    const int home = side == ChessWhite ? 7 : 0;
-    const int rook = PieceOf(side, 4);
-    const bool kingMoved = side == ChessWhite ? pos.WhiteKingMoved : pos.BlackKingMoved;
-    const bool rook7Moved = side == ChessWhite ? pos.WhiteRook7Moved : pos.BlackRook7Moved;
-    const bool rook0Moved = side == ChessWhite ? pos.WhiteRook0Moved : pos.BlackRook0Moved;
-    if (c != 4 || r != home || kingMoved)
-        return;
-    const bool inCheck = SquareAttacked(pos, 4, home, side);
-    if (inCheck)
-        return;
-    if (!rook7Moved && pos.At(5, home) == 0 && pos.At(6, home) == 0 && pos.At(7, home) == rook
-        && !SquareAttacked(pos, 5, home, side))
-        sink.Add(4, home, 6, home);
-    if (!rook0Moved && pos.At(3, home) == 0 && pos.At(2, home) == 0 && pos.At(1, home) == 0 && pos.At(0, home) == rook
-        && !SquareAttacked(pos, 3, home, side))
-        sink.Add(4, home, 2, home);
+    KingCastlingMoves(pos, side, c, r, sink);
 }
 
 // Every move of the side's pieces without regard to its own king, squares by
@@ -207,6 +219,35 @@ private:
     bool passant_ = false;
 };
 
+// Marks the side's pieces that shield its king at (kc, kr) from an
+// opposing queen, rook or bishop on the same line: on each of the eight
+// lines from the king, the first piece when it is the side's own and the
+// next piece is an opposing one that slides that way.
+void MarkPinnedPieces(const GamePosition &pos, int side, int kc, int kr, std::array<bool, 64> &pinned)
+{
+    const int other = ChessOpponent(side);
+    for (int d = 0; d < 8; ++d) {
+        const bool diagonal = d % 2 == 1;
+        int shieldC = -1, shieldR = -1;
+        for (int c = kc + kDirX[d], r = kr + kDirY[d];; c += kDirX[d], r += kDirY[d]) {
+            const int cell = CellAt(pos, c, r);
+            if (cell == 0)
+                continue;
+            if (shieldC < 0 && PieceSide(cell) == side) {
+                shieldC = c;
+                shieldR = r;
+                continue;
+            }
+            if (shieldC >= 0 && PieceSide(cell) == other) {
+                const int kind = KindOf(cell);
+                if (kind == 5 || kind == (diagonal ? 3 : 4))
+                    pinned[shieldR * 8 + shieldC] = true;
+            }
+            break;
+        }
+    }
+}
+
 // The side's legal moves (Chess) or allowed moves (Suicide Chess, where a
 // capture must be made when one can be), in the order the pseudo-moves come.
 // `keep` is called with each in turn.
@@ -238,18 +279,35 @@ void FilterMoves(const GamePosition &pos, int side, bool suicide, const PlainSin
             keep(pseudo.moves[i]);
         return;
     }
-    GamePosition trial = pos;
+    // With one king out of check, a move of any other piece leaves it safe
+    // unless that piece stands pinned (the first piece on a line from the
+    // king, with an opposing piece behind it that slides along that line) or
+    // the move takes en passant (two pawns leave one row). Those moves, the
+    // king's own and every move while in check are tried on the board.
+    std::array<bool, 64> tryOnBoard{};
+    bool tryAll = kings > 1 || SquareAttacked(pos, kc, kr, side);
+    if (!tryAll)
+        MarkPinnedPieces(pos, side, kc, kr, tryOnBoard);
+    std::optional<GamePosition> trial;
     for (int i = 0; i < pseudo.count; ++i) {
         const PlainMove &m = pseudo.moves[i];
+        const bool kingMove = m.fc == kc && m.fr == kr;
+        const bool enPassant = KindOf(pos.At(m.fc, m.fr)) == 1 && m.fc != m.tc && pos.At(m.tc, m.tr) == 0;
+        if (!tryAll && !kingMove && !enPassant && !tryOnBoard[m.fr * 8 + m.fc]) {
+            keep(m);
+            continue;
+        }
+        if (!trial)
+            trial.emplace(pos);
         bool attacked;
         {
-            TrialMove played(trial, m);
+            TrialMove played(*trial, m);
             if (kings > 1)
-                attacked = KingAttacked(trial, side);
-            else if (m.fc == kc && m.fr == kr)
-                attacked = SquareAttacked(trial, m.tc, m.tr, side);
+                attacked = KingAttacked(*trial, side);
+            else if (kingMove)
+                attacked = SquareAttacked(*trial, m.tc, m.tr, side);
             else
-                attacked = SquareAttacked(trial, kc, kr, side);
+                attacked = SquareAttacked(*trial, kc, kr, side);
         }
         if (!attacked)
             keep(m);
@@ -270,10 +328,187 @@ struct SuicideCountSink {
     }
 };
 
+// Squares as bits: bit r * 8 + c for (c, r).
+using Squares = std::uint64_t;
+
+// The squares a knight or a king reaches from each square, and the squares
+// along each of the eight directions of kDirX / kDirY up to the edge.
+struct SquareTables {
+    std::array<Squares, 64> knight{}, king{};
+    std::array<std::array<Squares, 64>, 8> ray{};
+    SquareTables()
+    {
+        for (int from = 0; from < 64; ++from) {
+            const int c = from % 8, r = from / 8;
+            auto on = [](int tc, int tr) { return tc >= 0 && tc <= 7 && tr >= 0 && tr <= 7; };
+            for (int k = 0; k < 8; ++k)
+                if (on(c + kKnightX[k], r + kKnightY[k]))
+                    knight[from] |= Squares(1) << ((r + kKnightY[k]) * 8 + c + kKnightX[k]);
+            for (int d = 0; d < 8; ++d) {
+                if (on(c + kDirX[d], r + kDirY[d]))
+                    king[from] |= Squares(1) << ((r + kDirY[d]) * 8 + c + kDirX[d]);
+                for (int tc = c + kDirX[d], tr = r + kDirY[d]; on(tc, tr); tc += kDirX[d], tr += kDirY[d])
+                    ray[d][from] |= Squares(1) << (tr * 8 + tc);
+            }
+        }
+    }
+};
+
+const SquareTables &Tables()
+{
+    static const SquareTables tables;
+    return tables;
+}
+
+// The squares a piece sliding in direction d from `from` reaches: every
+// empty square up to the first piece, and that piece's square.
+Squares SlideTargets(const SquareTables &t, int d, int from, Squares occupied)
+{
+    const Squares ray = t.ray[d][from];
+    const Squares blockers = ray & occupied;
+    if (!blockers)
+        return ray;
+    // Directions 0 to 3 step to a higher bit (a larger row, or the
+    // same row and a larger column); the nearest blocker is the lowest bit.
+    const bool rising = kDirY[d] > 0 || (kDirY[d] == 0 && kDirX[d] > 0);
+    const int first = rising ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
+    return ray & ~t.ray[d][first];
+}
+
+// Set bits, inline: the baseline processor has no instruction for it, and
+// the library's call costs more than these few steps.
+int CountBits(Squares bits)
+{
+    bits = bits - ((bits >> 1) & 0x5555555555555555ULL);
+    bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
+}
+
+// Where each side's pieces of each kind stand, from one look at the board.
+struct ChessSquares {
+    // [0] White, [1] Black; [kind] for 1 pawn .. 6 king, [0] all the side's pieces.
+    std::array<std::array<Squares, 7>, 2> pieces{};
+    Squares Of(int side) const { return pieces[side == ChessWhite ? 0 : 1][0]; }
+    Squares Of(int side, int kind) const { return pieces[side == ChessWhite ? 0 : 1][kind]; }
+};
+
+ChessSquares ReadSquares(const GamePosition &pos)
+{
+    // Each cell's value to a slot: 1..6 White's kinds, 7..12 Black's, 0 none.
+    static constexpr std::array<std::int8_t, 27> kSlot = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3,
+                                                          4, 5, 6, 0, 0, 0, 0, 7, 8, 9, 10, 11, 12};
+    std::array<Squares, 13> bySlot{};
+    for (int r = 0; r <= 7; ++r) {
+        const std::int16_t *row = &pos.Board[r * BoardStride];
+        for (int c = 0; c <= 7; ++c) {
+            const unsigned value = static_cast<std::uint16_t>(row[c]);
+            const int slot = value < kSlot.size() ? kSlot[value] : 0;
+            bySlot[slot] |= Squares(1) << (r * 8 + c);
+        }
+    }
+    ChessSquares sq;
+    for (int kind = 1; kind <= 6; ++kind) {
+        sq.pieces[0][kind] = bySlot[kind];
+        sq.pieces[1][kind] = bySlot[6 + kind];
+        sq.pieces[0][0] |= bySlot[kind];
+        sq.pieces[1][0] |= bySlot[6 + kind];
+    }
+    return sq;
+}
+
+// Suicide Chess material: White's pieces counted plus, Black's minus.
+int SuicideMaterial(const ChessSquares &sq)
+{
+    int total = 0;
+    for (int kind = 1; kind <= 6; ++kind)
+        total += PieceValue(PieceOf(ChessWhite, kind), true) *
+                 (CountBits(sq.Of(ChessWhite, kind)) - CountBits(sq.Of(ChessBlack, kind)));
+    return total;
+}
+
+// The Suicide Chess moves a side has, counted without listing them: all of
+// them (as far as a move list keeps them) and the captures among them,
+// counting exactly what GeneratePseudo lists.
+struct SuicideCount {
+    int all = 0, captures = 0;
+};
+
+SuicideCount CountSuicidePseudo(const GamePosition &pos, int side, const ChessSquares &sq)
+{
+    constexpr Squares kColumn0 = 0x0101010101010101ULL, kColumn7 = 0x8080808080808080ULL;
+    const SquareTables &t = Tables();
+    const Squares own = sq.Of(side);
+    const Squares enemy = sq.Of(ChessOpponent(side));
+    const Squares empty = ~(own | enemy);
+    const Squares occupied = own | enemy;
+    SuicideCount n;
+    // Targets of one piece (or of pawns, no two on one target).
+    auto add = [&n, enemy](Squares targets) {
+        n.all += CountBits(targets);
+        n.captures += CountBits(targets & enemy);
+    };
+
+    // Pawns, all at once: a move onto the last row is four promotions.
+    const bool white = side == ChessWhite;
+    const Squares pawns = sq.Of(side, 1);
+    const Squares lastRow = white ? 0xffULL : 0xffULL << 56;
+    const Squares thirdRow = white ? 0xffULL << 40 : 0xffULL << 16; // where a first step from the start row lands
+    auto ahead = [white](Squares bits, int steps) { return white ? bits >> (8 * steps) : bits << (8 * steps); };
+    const Squares pushes = ahead(pawns, 1) & empty;
+    const Squares doubles = ahead(pushes & thirdRow, 1) & empty;
+    const Squares takeLeft = (white ? (pawns & ~kColumn0) >> 9 : (pawns & ~kColumn0) << 7) & enemy;
+    const Squares takeRight = (white ? (pawns & ~kColumn7) >> 7 : (pawns & ~kColumn7) << 9) & enemy;
+    n.all += CountBits(pushes) + 3 * CountBits(pushes & lastRow) + CountBits(doubles);
+    for (Squares takes : {takeLeft, takeRight}) {
+        const int count = CountBits(takes) + 3 * CountBits(takes & lastRow);
+        n.all += count;
+        n.captures += count;
+    }
+    const int passantRow = white ? 3 : 4;
+    const int ep = pos.EnPassantColumn;
+    if (ep >= 0 && ep <= 7 && pos.At(ep, passantRow + (white ? -1 : 1)) == 0)
+        for (int c : {ep - 1, ep + 1})
+            if (c >= 0 && c <= 7 && (pawns >> (passantRow * 8 + c) & 1))
+                ++n.all;
+
+    for (Squares rest = sq.Of(side, 2); rest; rest &= rest - 1)
+        add(t.knight[std::countr_zero(rest)] & ~own);
+    for (Squares rest = sq.Of(side, 3) | sq.Of(side, 5); rest; rest &= rest - 1) {
+        const int from = std::countr_zero(rest);
+        Squares targets = 0;
+        for (int d : kBishopDirs)
+            targets |= SlideTargets(t, d, from, occupied);
+        add(targets & ~own);
+    }
+    for (Squares rest = sq.Of(side, 4) | sq.Of(side, 5); rest; rest &= rest - 1) {
+        const int from = std::countr_zero(rest);
+        Squares targets = 0;
+        for (int d : kRookDirs)
+            targets |= SlideTargets(t, d, from, occupied);
+        add(targets & ~own);
+    }
+    for (Squares rest = sq.Of(side, 6); rest; rest &= rest - 1) {
+        const int from = std::countr_zero(rest);
+        add(t.king[from] & ~own);
+        struct CastlingCount {
+            int moves = 0;
+            void Add(int, int, int, int, int = 0) { ++moves; }
+        } castling;
+        KingCastlingMoves(pos, side, from % 8, from / 8, castling);
+        n.all += castling.moves;
+    }
+    return n;
+}
+
 // How many Suicide Chess moves the side has in a game that is not over: a
 // capture must be made when one can be, so the captures, else all.
-int CountSuicideMoves(const GamePosition &pos, int side)
+int CountSuicideMoves(const GamePosition &pos, int side, const ChessSquares &sq)
 {
+    const SuicideCount quick = CountSuicidePseudo(pos, side, sq);
+    if (quick.all < MaxMoves)
+        return quick.captures > 0 ? quick.captures : quick.all;
+    // A move list keeps only the first 500 moves: count them as it does.
     SuicideCountSink count{pos};
     GeneratePseudo(pos, side, true, count);
     return count.captures > 0 ? count.captures : count.all;
@@ -283,7 +518,7 @@ int CountSuicideMoves(const GamePosition &pos, int side)
 int CountChessMoves(const GamePosition &pos, int side, bool suicide)
 {
     if (suicide)
-        return SuicideGameOver(pos) != 0 ? 0 : CountSuicideMoves(pos, side);
+        return SuicideGameOver(pos) != 0 ? 0 : CountSuicideMoves(pos, side, ReadSquares(pos));
     PlainSink pseudo;
     GeneratePseudo(pos, side, suicide, pseudo);
     int count = 0;
@@ -329,7 +564,9 @@ public:
     void PlayMove(GamePosition &pos, const Move &move) const override { PlayChessMove(pos, move, suicide_); }
     Score EvaluatePosition(const GamePosition &pos, int side) const override
     {
-        const int winner = suicide_ ? SuicideGameOver(pos) : ChessGameOver(pos);
+        if (suicide_)
+            return EvaluateSuicide(pos, side);
+        const int winner = ChessGameOver(pos);
         if (winner != 0)
             return winner == side ? WinScore : -WinScore;
         Score total = 0;
@@ -338,22 +575,15 @@ public:
                 const int piece = pos.At(c, r);
                 if (piece == 0)
                     continue;
-                total += 1000 * PieceValue(piece, suicide_);
-                if (suicide_)
-                    continue;
+                total += 1000 * PieceValue(piece, false);
                 if (piece == WhitePawn)
                     total += 480 - 80 * r;
                 else if (piece == BlackPawn)
                     total += 80 - 80 * r;
                 total += 3 * CentreWeight(piece) * CentreTable(r, c);
             }
-        if (suicide_)
-            total = -total;
         if (side == ChessBlack)
             total = -total;
-        // Mobility; a Suicide Chess game is known not to be over here.
-        if (suicide_)
-            return total + 8 * (CountSuicideMoves(pos, side) - CountSuicideMoves(pos, ChessOpponent(side)));
         return total + 8 * (MoveCount(pos, side) - MoveCount(pos, ChessOpponent(side)));
     }
     bool HasWon(const GamePosition &pos, int side) const override
@@ -373,6 +603,20 @@ public:
     QString MoveMessage(const GamePosition &pos) const override { return ChessMoveMessage(pos, suicide_); }
 
 private:
+    // Suicide Chess: the side without pieces wins; otherwise the material
+    // the side would rather lose, and the mobility.
+    static Score EvaluateSuicide(const GamePosition &pos, int side)
+    {
+        const ChessSquares sq = ReadSquares(pos);
+        if (!sq.Of(ChessWhite) || !sq.Of(ChessBlack)) {
+            const int winner = !sq.Of(ChessWhite) ? ChessWhite : ChessBlack;
+            return winner == side ? WinScore : -WinScore;
+        }
+        Score total = -1000 * Score(SuicideMaterial(sq));
+        if (side == ChessBlack)
+            total = -total;
+        return total + 8 * (CountSuicideMoves(pos, side, sq) - CountSuicideMoves(pos, ChessOpponent(side), sq));
+    }
     // The game's own ends first, then the draw rules that keep a game from
     // going on for ever: too few pieces, fifty quiet moves, a position seen
     // three times (only with the game so far), and nobody able to move.

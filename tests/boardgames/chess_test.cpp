@@ -5,6 +5,7 @@
 #include "boardgames/modSmart.h"
 #include "boardgames/perft.h"
 #include "boardgames/selfplay.h"
+#include "platform/random.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -65,10 +67,42 @@ TEST(Chess, PerftMatchesPublishedCountsWhereNoPromotionIsReachable)
         EXPECT_EQ(CountPositions(Fen(c.fen), c.depth), c.nodes) << c.fen << " depth " << c.depth;
 }
 
-// The generator plays each move on its own board and takes it back; the
-// reference here plays it on a copy as a game does. Both sides of each
-// position, in both games, must list the same moves, and the count the
-// evaluation uses must agree.
+// The generator plays each move on its own board and takes it back, and
+// skips the test for a piece that shields nothing; the reference here plays
+// every move on a copy as a game does. Both sides of a position must list
+// the same moves, and the count the evaluation uses must agree.
+void ExpectMovesAsOnACopy(const GamePosition &pos, bool suicide, const std::string &where)
+{
+    const GameRules *rules = RulesFor(suicide ? SuicideChessGame : ChessGame);
+    for (int side : {ChessWhite, ChessBlack}) {
+        MoveList pseudo;
+        PseudoMoves(pos, side, suicide, pseudo);
+        bool capture = false;
+        for (int i = 0; i < pseudo.MoveCount; ++i)
+            capture = capture || pos.At(pseudo.Moves[i].Word(3), pseudo.Moves[i].Word(4)) != 0;
+        QStringList expected;
+        for (int i = 0; i < pseudo.MoveCount; ++i) {
+            const Move &m = pseudo.Moves[i];
+            if (suicide) {
+                if (SuicideGameOver(pos) == 0 && (!capture || pos.At(m.Word(3), m.Word(4)) != 0))
+                    expected << MoveText(m);
+                continue;
+            }
+            GamePosition copy = pos;
+            PlayChessMove(copy, m, false);
+            if (!KingAttacked(copy, side))
+                expected << MoveText(m);
+        }
+        MoveList list;
+        rules->GenerateMoves(pos, side, list);
+        QStringList got;
+        for (int i = 0; i < list.MoveCount; ++i)
+            got << MoveText(list.Moves[i]);
+        EXPECT_EQ(got, expected) << where << " side " << side << (suicide ? " suicide" : "");
+        EXPECT_EQ(ChessMoveCount(pos, side, suicide), expected.size()) << where << " side " << side << (suicide ? " suicide" : "");
+    }
+}
+
 TEST(Chess, LegalMovesAndTheirCountMatchPlayingEachMoveOnACopy)
 {
     const char *fens[] = {
@@ -81,43 +115,43 @@ TEST(Chess, LegalMovesAndTheirCountMatchPlayingEachMoveOnACopy)
         "3qk3/2P5/8/8/8/8/5p2/4K1N1 w - - 0 1",    // promotions with and without capture
         "4k3/8/8/8/8/8/8/4K2R w K - 0 1",          // no capture anywhere
         "4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1",       // a pinned bishop
+        "4k3/4q3/8/8/8/8/4R3/4K3 w - - 0 1",       // a pinned rook that may take its pinner
+        "4k3/8/8/8/7q/8/5B2/4K3 w - - 0 1",        // a pinned bishop on the pinning line
+        "4k3/8/8/8/8/2b5/3N4/4K3 w - - 0 1",       // a pinned knight
+        "4k3/8/8/8/1b6/8/3R4/4K2r w - - 0 1",      // in check, with a piece that can block
+        "4k3/8/8/8/8/8/4P3/r3K2R w K - 0 1",       // castling past an attacked square
         "8/8/8/8/8/8/8/8 w - - 0 1",               // no pieces
         "8/3p4/8/8/8/8/3P4/8 w - - 0 1",           // no kings
         "k7/8/8/8/8/8/8/K1K4r w - - 0 1",          // two kings of one side
         "r1b1k2r/1P4P1/8/3pP3/8/8/1p4p1/R3K1NR w KQkq d6 0 1",
     };
+    for (bool suicide : {false, true})
+        for (const char *fen : fens)
+            ExpectMovesAsOnACopy(Fen(fen), suicide, fen);
+}
+
+// Every position of random games, in both games: pins, checks, en passant
+// and promotions come up in their many shapes.
+TEST(Chess, LegalMovesAndTheirCountMatchPlayingEachMoveOnACopyThroughRandomGames)
+{
     for (bool suicide : {false, true}) {
         const int game = suicide ? SuicideChessGame : ChessGame;
         const GameRules *rules = RulesFor(game);
-        for (const char *fen : fens) {
-            const GamePosition pos = Fen(fen);
-            for (int side : {ChessWhite, ChessBlack}) {
-                MoveList pseudo;
-                PseudoMoves(pos, side, suicide, pseudo);
-                bool capture = false;
-                for (int i = 0; i < pseudo.MoveCount; ++i)
-                    capture = capture || pos.At(pseudo.Moves[i].Word(3), pseudo.Moves[i].Word(4)) != 0;
-                QStringList expected;
-                for (int i = 0; i < pseudo.MoveCount; ++i) {
-                    const Move &m = pseudo.Moves[i];
-                    if (suicide) {
-                        if (SuicideGameOver(pos) == 0 && (!capture || pos.At(m.Word(3), m.Word(4)) != 0))
-                            expected << MoveText(m);
-                        continue;
-                    }
-                    GamePosition copy = pos;
-                    PlayChessMove(copy, m, false);
-                    if (!KingAttacked(copy, side))
-                        expected << MoveText(m);
-                }
+        for (int seed = 1; seed <= 12; ++seed) {
+            SeedRandom(seed);
+            GamePosition pos;
+            rules->NewGame(pos);
+            for (int ply = 0; ply < 160; ++ply) {
+                ExpectMovesAsOnACopy(pos, suicide, "seed " + std::to_string(seed) + " ply " + std::to_string(ply));
+                if (::testing::Test::HasFailure())
+                    return;
                 MoveList list;
-                rules->GenerateMoves(pos, side, list);
-                QStringList got;
-                for (int i = 0; i < list.MoveCount; ++i)
-                    got << MoveText(list.Moves[i]);
-                EXPECT_EQ(got, expected) << fen << " side " << side << (suicide ? " suicide" : "");
-                EXPECT_EQ(ChessMoveCount(pos, side, suicide), expected.size())
-                    << fen << " side " << side << (suicide ? " suicide" : "");
+                rules->GenerateMoves(pos, pos.SideToMove, list);
+                if (list.MoveCount == 0 || !rules->GameEndMessage(pos).isEmpty())
+                    break;
+                const int pick = std::min(list.MoveCount - 1, static_cast<int>(Rnd() * list.MoveCount));
+                rules->PlayMove(pos, list.Moves[pick]);
+                pos.SideToMove = rules->OpponentOf(pos.SideToMove);
             }
         }
     }
