@@ -19,11 +19,20 @@ struct Fixture {
     int plies;    // moves played before the measured position (Quick against Thinker);
                   // -1: Mancala with Red's pits 6 5 4 3 2 1 (over 900 whole turns)
     int seed = 1; // the random numbers' seed for those moves
+    const char *opening = ""; // moves played before them (quillory-worstmove --random-plies), comma-separated
 };
 
-GamePosition PositionAfter(int game, int plies, int seed)
+GamePosition PositionAfter(int game, int plies, int seed, const char *opening)
 {
     SeedRandom(seed);
+    if (*opening) {
+        SelfPlayStart start;
+        for (const QString &move : QString::fromLatin1(opening).split(QLatin1Char(',')))
+            start.movesFirst << move.trimmed();
+        const SelfPlayResult before = PlaySelfGame(game, 4, 5, plies, start);
+        CurrentPosition.SideToMove = before.nextSide;
+        return CurrentPosition;
+    }
     if (plies < 0) {
         CurrentGame = game;
         RulesFor(game)->NewGame(CurrentPosition);
@@ -41,11 +50,11 @@ GamePosition PositionAfter(int game, int plies, int seed)
 
 void ChooseMove(benchmark::State &state, Fixture f)
 {
-    const GamePosition start = PositionAfter(f.game, f.plies, f.seed);
+    const GamePosition start = PositionAfter(f.game, f.plies, f.seed, f.opening);
     const GameRules &rules = *RulesFor(f.game);
     // The kind as the window plays it at this point of the game.
     GamePosition sided = start;
-    if (f.plies <= 0)
+    if (f.plies <= 0 && !*f.opening)
         sided.SideToMove = rules.FirstSide();
     const int kind = rules.EffectiveKind(sided, f.kind);
     const std::uint64_t evaluationsBefore = EvaluationCount();
@@ -143,6 +152,14 @@ BENCHMARK_CAPTURE(ChooseMove, Chess_DeepPonderer_opening, Fixture{101, 7, 0})->U
 BENCHMARK_CAPTURE(ChooseMove, Chess_DeepPonderer_middle, Fixture{101, 7, 20})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChooseMove, SuicideChess_Master_opening, Fixture{106, 9, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChooseMove, SuicideChess_Master_middle, Fixture{106, 9, 18})->Unit(benchmark::kMillisecond);
+// The slowest answers quillory-worstmove found (KIND --random-plies 6): the
+// position after the opening and then PLIES answers of Quick against Thinker.
+BENCHMARK_CAPTURE(ChooseMove, Chess_DeepPonderer_worst,
+                  Fixture{101, 7, 11, 4, "7 6 7 5 0, 1 0 0 2 0, 6 7 5 5 0, 5 1 5 2 0, 5 5 6 7 0, 0 2 1 4 0"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, SuicideChess_Master_worst,
+                  Fixture{106, 9, 10, 6, "7 6 7 5 0, 1 1 1 2 0, 0 6 0 4 0, 2 1 2 2 0, 7 7 7 6 0, 0 1 0 3 0"})
+    ->Unit(benchmark::kMillisecond);
 // Chinese Checkers on the Standard board: Deep Ponderer with two sides and
 // Quick with six, from the opening and after a stretch of Quick play
 // (the side to move is the one whose turn came next).

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 #include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdlib>
 #include <optional>
 
@@ -395,25 +398,38 @@ struct ChessSquares {
 
 ChessSquares ReadSquares(const GamePosition &pos)
 {
-    // Each cell's value to a slot: 1..6 White's kinds, 7..12 Black's, 0 none.
-    static constexpr std::array<std::int8_t, 27> kSlot = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3,
-                                                          4, 5, 6, 0, 0, 0, 0, 7, 8, 9, 10, 11, 12};
-    std::array<Squares, 13> bySlot{};
-    for (int r = 0; r <= 7; ++r) {
-        const std::int16_t *row = &pos.Board[r * BoardStride];
-        for (int c = 0; c <= 7; ++c) {
-            const unsigned value = static_cast<std::uint16_t>(row[c]);
-            const int slot = value < kSlot.size() ? kSlot[value] : 0;
-            bySlot[slot] |= Squares(1) << (r * 8 + c);
-        }
-    }
     ChessSquares sq;
-    for (int kind = 1; kind <= 6; ++kind) {
-        sq.pieces[0][kind] = bySlot[kind];
-        sq.pieces[1][kind] = bySlot[6 + kind];
-        sq.pieces[0][0] |= bySlot[kind];
-        sq.pieces[1][0] |= bySlot[6 + kind];
+#if defined(__SSE2__)
+    // Two rows of eight cells a register, each cell narrowed to a byte
+    // (with saturation, so no other value can pass for a piece); then one
+    // comparison a piece, four a board.
+    std::array<__m128i, 4> rows;
+    for (int k = 0; k < 4; ++k) {
+        const auto *first = reinterpret_cast<const __m128i *>(&pos.Board[2 * k * BoardStride]);
+        const auto *second = reinterpret_cast<const __m128i *>(&pos.Board[(2 * k + 1) * BoardStride]);
+        rows[k] = _mm_packs_epi16(_mm_loadu_si128(first), _mm_loadu_si128(second));
     }
+    for (int s = 0; s < 2; ++s)
+        for (int kind = 1; kind <= 6; ++kind) {
+            const __m128i piece = _mm_set1_epi8(static_cast<char>((s == 0 ? 10 : 20) + kind));
+            Squares bits = 0;
+            for (int k = 0; k < 4; ++k)
+                bits |= Squares(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(rows[k], piece)))) << (16 * k);
+            sq.pieces[s][kind] = bits;
+            sq.pieces[s][0] |= bits;
+        }
+#else
+    for (int r = 0; r <= 7; ++r)
+        for (int c = 0; c <= 7; ++c) {
+            const int piece = pos.At(c, r);
+            const int side = PieceSide(piece);
+            if (side == ChessWhite || side == ChessBlack) {
+                const int s = side == ChessWhite ? 0 : 1;
+                sq.pieces[s][KindOf(piece)] |= Squares(1) << (r * 8 + c);
+                sq.pieces[s][0] |= Squares(1) << (r * 8 + c);
+            }
+        }
+#endif
     return sq;
 }
 

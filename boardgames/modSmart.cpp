@@ -299,9 +299,17 @@ void AddMove(MoveList &list, std::initializer_list<int> words)
     if (list.MoveCount >= MaxMoves)
         return;
     Move &m = list.Moves[list.MoveCount++];
-    m.Count = 0;
     m.Joined = 0;
     m.More.clear();
+    if (words.size() <= MaxMoveWords) {
+        // Every word fits in the move: write them in one go.
+        m.Count = static_cast<int>(words.size());
+        std::int16_t *out = m.Words.data();
+        for (int w : words)
+            *out++ = static_cast<std::int16_t>(w);
+        return;
+    }
+    m.Count = 0;
     for (int w : words)
         PushWord(m, w);
 }
