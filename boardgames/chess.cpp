@@ -332,43 +332,43 @@ struct SuicideCountSink {
 };
 
 // Squares as bits: bit r * 8 + c for (c, r).
-using Squares = std::uint64_t;
+using ChessBits = std::uint64_t;
 
 // The squares a knight or a king reaches from each square, and the squares
 // along each of the eight directions of kDirX / kDirY up to the edge.
-struct SquareTables {
-    std::array<Squares, 64> knight{}, king{};
-    std::array<std::array<Squares, 64>, 8> ray{};
-    SquareTables()
+struct ChessSquareTables {
+    std::array<ChessBits, 64> knight{}, king{};
+    std::array<std::array<ChessBits, 64>, 8> ray{};
+    ChessSquareTables()
     {
         for (int from = 0; from < 64; ++from) {
             const int c = from % 8, r = from / 8;
             auto on = [](int tc, int tr) { return tc >= 0 && tc <= 7 && tr >= 0 && tr <= 7; };
             for (int k = 0; k < 8; ++k)
                 if (on(c + kKnightX[k], r + kKnightY[k]))
-                    knight[from] |= Squares(1) << ((r + kKnightY[k]) * 8 + c + kKnightX[k]);
+                    knight[from] |= ChessBits(1) << ((r + kKnightY[k]) * 8 + c + kKnightX[k]);
             for (int d = 0; d < 8; ++d) {
                 if (on(c + kDirX[d], r + kDirY[d]))
-                    king[from] |= Squares(1) << ((r + kDirY[d]) * 8 + c + kDirX[d]);
+                    king[from] |= ChessBits(1) << ((r + kDirY[d]) * 8 + c + kDirX[d]);
                 for (int tc = c + kDirX[d], tr = r + kDirY[d]; on(tc, tr); tc += kDirX[d], tr += kDirY[d])
-                    ray[d][from] |= Squares(1) << (tr * 8 + tc);
+                    ray[d][from] |= ChessBits(1) << (tr * 8 + tc);
             }
         }
     }
 };
 
-const SquareTables &Tables()
+const ChessSquareTables &ChessTables()
 {
-    static const SquareTables tables;
+    static const ChessSquareTables tables;
     return tables;
 }
 
 // The squares a piece sliding in direction d from `from` reaches: every
 // empty square up to the first piece, and that piece's square.
-Squares SlideTargets(const SquareTables &t, int d, int from, Squares occupied)
+ChessBits ChessSlideTargets(const ChessSquareTables &t, int d, int from, ChessBits occupied)
 {
-    const Squares ray = t.ray[d][from];
-    const Squares blockers = ray & occupied;
+    const ChessBits ray = t.ray[d][from];
+    const ChessBits blockers = ray & occupied;
     if (!blockers)
         return ray;
     // Directions 0 to 3 step to a higher bit (a larger row, or the
@@ -380,7 +380,7 @@ Squares SlideTargets(const SquareTables &t, int d, int from, Squares occupied)
 
 // Set bits, inline: the baseline processor has no instruction for it, and
 // the library's call costs more than these few steps.
-int CountBits(Squares bits)
+int CountChessBits(ChessBits bits)
 {
     bits = bits - ((bits >> 1) & 0x5555555555555555ULL);
     bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
@@ -391,12 +391,12 @@ int CountBits(Squares bits)
 // Where each side's pieces of each kind stand, from one look at the board.
 struct ChessSquares {
     // [0] White, [1] Black; [kind] for 1 pawn .. 6 king, [0] all the side's pieces.
-    std::array<std::array<Squares, 7>, 2> pieces{};
-    Squares Of(int side) const { return pieces[side == ChessWhite ? 0 : 1][0]; }
-    Squares Of(int side, int kind) const { return pieces[side == ChessWhite ? 0 : 1][kind]; }
+    std::array<std::array<ChessBits, 7>, 2> pieces{};
+    ChessBits Of(int side) const { return pieces[side == ChessWhite ? 0 : 1][0]; }
+    ChessBits Of(int side, int kind) const { return pieces[side == ChessWhite ? 0 : 1][kind]; }
 };
 
-ChessSquares ReadSquares(const GamePosition &pos)
+ChessSquares ReadChessSquares(const GamePosition &pos)
 {
     ChessSquares sq;
 #if defined(__SSE2__)
@@ -412,9 +412,9 @@ ChessSquares ReadSquares(const GamePosition &pos)
     for (int s = 0; s < 2; ++s)
         for (int kind = 1; kind <= 6; ++kind) {
             const __m128i piece = _mm_set1_epi8(static_cast<char>((s == 0 ? 10 : 20) + kind));
-            Squares bits = 0;
+            ChessBits bits = 0;
             for (int k = 0; k < 4; ++k)
-                bits |= Squares(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(rows[k], piece)))) << (16 * k);
+                bits |= ChessBits(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(rows[k], piece)))) << (16 * k);
             sq.pieces[s][kind] = bits;
             sq.pieces[s][0] |= bits;
         }
@@ -425,8 +425,8 @@ ChessSquares ReadSquares(const GamePosition &pos)
             const int side = PieceSide(piece);
             if (side == ChessWhite || side == ChessBlack) {
                 const int s = side == ChessWhite ? 0 : 1;
-                sq.pieces[s][KindOf(piece)] |= Squares(1) << (r * 8 + c);
-                sq.pieces[s][0] |= Squares(1) << (r * 8 + c);
+                sq.pieces[s][KindOf(piece)] |= ChessBits(1) << (r * 8 + c);
+                sq.pieces[s][0] |= ChessBits(1) << (r * 8 + c);
             }
         }
 #endif
@@ -439,7 +439,7 @@ int SuicideMaterial(const ChessSquares &sq)
     int total = 0;
     for (int kind = 1; kind <= 6; ++kind)
         total += PieceValue(PieceOf(ChessWhite, kind), true) *
-                 (CountBits(sq.Of(ChessWhite, kind)) - CountBits(sq.Of(ChessBlack, kind)));
+                 (CountChessBits(sq.Of(ChessWhite, kind)) - CountChessBits(sq.Of(ChessBlack, kind)));
     return total;
 }
 
@@ -452,32 +452,32 @@ struct SuicideCount {
 
 SuicideCount CountSuicidePseudo(const GamePosition &pos, int side, const ChessSquares &sq)
 {
-    constexpr Squares kColumn0 = 0x0101010101010101ULL, kColumn7 = 0x8080808080808080ULL;
-    const SquareTables &t = Tables();
-    const Squares own = sq.Of(side);
-    const Squares enemy = sq.Of(ChessOpponent(side));
-    const Squares empty = ~(own | enemy);
-    const Squares occupied = own | enemy;
+    constexpr ChessBits kColumn0 = 0x0101010101010101ULL, kColumn7 = 0x8080808080808080ULL;
+    const ChessSquareTables &t = ChessTables();
+    const ChessBits own = sq.Of(side);
+    const ChessBits enemy = sq.Of(ChessOpponent(side));
+    const ChessBits empty = ~(own | enemy);
+    const ChessBits occupied = own | enemy;
     SuicideCount n;
     // Targets of one piece (or of pawns, no two on one target).
-    auto add = [&n, enemy](Squares targets) {
-        n.all += CountBits(targets);
-        n.captures += CountBits(targets & enemy);
+    auto add = [&n, enemy](ChessBits targets) {
+        n.all += CountChessBits(targets);
+        n.captures += CountChessBits(targets & enemy);
     };
 
     // Pawns, all at once: a move onto the last row is four promotions.
     const bool white = side == ChessWhite;
-    const Squares pawns = sq.Of(side, 1);
-    const Squares lastRow = white ? 0xffULL : 0xffULL << 56;
-    const Squares thirdRow = white ? 0xffULL << 40 : 0xffULL << 16; // where a first step from the start row lands
-    auto ahead = [white](Squares bits, int steps) { return white ? bits >> (8 * steps) : bits << (8 * steps); };
-    const Squares pushes = ahead(pawns, 1) & empty;
-    const Squares doubles = ahead(pushes & thirdRow, 1) & empty;
-    const Squares takeLeft = (white ? (pawns & ~kColumn0) >> 9 : (pawns & ~kColumn0) << 7) & enemy;
-    const Squares takeRight = (white ? (pawns & ~kColumn7) >> 7 : (pawns & ~kColumn7) << 9) & enemy;
-    n.all += CountBits(pushes) + 3 * CountBits(pushes & lastRow) + CountBits(doubles);
-    for (Squares takes : {takeLeft, takeRight}) {
-        const int count = CountBits(takes) + 3 * CountBits(takes & lastRow);
+    const ChessBits pawns = sq.Of(side, 1);
+    const ChessBits lastRow = white ? 0xffULL : 0xffULL << 56;
+    const ChessBits thirdRow = white ? 0xffULL << 40 : 0xffULL << 16; // where a first step from the start row lands
+    auto ahead = [white](ChessBits bits, int steps) { return white ? bits >> (8 * steps) : bits << (8 * steps); };
+    const ChessBits pushes = ahead(pawns, 1) & empty;
+    const ChessBits doubles = ahead(pushes & thirdRow, 1) & empty;
+    const ChessBits takeLeft = (white ? (pawns & ~kColumn0) >> 9 : (pawns & ~kColumn0) << 7) & enemy;
+    const ChessBits takeRight = (white ? (pawns & ~kColumn7) >> 7 : (pawns & ~kColumn7) << 9) & enemy;
+    n.all += CountChessBits(pushes) + 3 * CountChessBits(pushes & lastRow) + CountChessBits(doubles);
+    for (ChessBits takes : {takeLeft, takeRight}) {
+        const int count = CountChessBits(takes) + 3 * CountChessBits(takes & lastRow);
         n.all += count;
         n.captures += count;
     }
@@ -488,23 +488,23 @@ SuicideCount CountSuicidePseudo(const GamePosition &pos, int side, const ChessSq
             if (c >= 0 && c <= 7 && (pawns >> (passantRow * 8 + c) & 1))
                 ++n.all;
 
-    for (Squares rest = sq.Of(side, 2); rest; rest &= rest - 1)
+    for (ChessBits rest = sq.Of(side, 2); rest; rest &= rest - 1)
         add(t.knight[std::countr_zero(rest)] & ~own);
-    for (Squares rest = sq.Of(side, 3) | sq.Of(side, 5); rest; rest &= rest - 1) {
+    for (ChessBits rest = sq.Of(side, 3) | sq.Of(side, 5); rest; rest &= rest - 1) {
         const int from = std::countr_zero(rest);
-        Squares targets = 0;
+        ChessBits targets = 0;
         for (int d : kBishopDirs)
-            targets |= SlideTargets(t, d, from, occupied);
+            targets |= ChessSlideTargets(t, d, from, occupied);
         add(targets & ~own);
     }
-    for (Squares rest = sq.Of(side, 4) | sq.Of(side, 5); rest; rest &= rest - 1) {
+    for (ChessBits rest = sq.Of(side, 4) | sq.Of(side, 5); rest; rest &= rest - 1) {
         const int from = std::countr_zero(rest);
-        Squares targets = 0;
+        ChessBits targets = 0;
         for (int d : kRookDirs)
-            targets |= SlideTargets(t, d, from, occupied);
+            targets |= ChessSlideTargets(t, d, from, occupied);
         add(targets & ~own);
     }
-    for (Squares rest = sq.Of(side, 6); rest; rest &= rest - 1) {
+    for (ChessBits rest = sq.Of(side, 6); rest; rest &= rest - 1) {
         const int from = std::countr_zero(rest);
         add(t.king[from] & ~own);
         struct CastlingCount {
@@ -534,7 +534,7 @@ int CountSuicideMoves(const GamePosition &pos, int side, const ChessSquares &sq)
 int CountChessMoves(const GamePosition &pos, int side, bool suicide)
 {
     if (suicide)
-        return SuicideGameOver(pos) != 0 ? 0 : CountSuicideMoves(pos, side, ReadSquares(pos));
+        return SuicideGameOver(pos) != 0 ? 0 : CountSuicideMoves(pos, side, ReadChessSquares(pos));
     PlainSink pseudo;
     GeneratePseudo(pos, side, suicide, pseudo);
     int count = 0;
@@ -623,7 +623,7 @@ private:
     // the side would rather lose, and the mobility.
     static Score EvaluateSuicide(const GamePosition &pos, int side)
     {
-        const ChessSquares sq = ReadSquares(pos);
+        const ChessSquares sq = ReadChessSquares(pos);
         if (!sq.Of(ChessWhite) || !sq.Of(ChessBlack)) {
             const int winner = !sq.Of(ChessWhite) ? ChessWhite : ChessBlack;
             return winner == side ? WinScore : -WinScore;

@@ -488,17 +488,20 @@ QString ChooseGentlemanMove()
     return GameMoveText(moves.Moves[answer]);
 }
 
-// Selection sorts that take the first strictly best (or worst) score of
-// each pass; a pass that beats nothing reuses the previous pass's index.
-void SortMovesBestFirst(MoveList &list)
+namespace {
+// A selection sort that takes the first strictly better score of each
+// pass, starting from `start`; a pass that beats nothing reuses the
+// previous pass's index.
+template <class Better>
+void EngineSelectionSort(MoveList &list, Score start, Better better)
 {
     for (int i = 0; i < list.MoveCount; ++i)
         list.Order[i] = i;
     int index = 0;
     for (int k = 0; k <= list.MoveCount - 2; ++k) {
-        Score top = -WindowLimit;
+        Score top = start;
         for (int j = k; j < list.MoveCount; ++j)
-            if (list.Scores[j] > top) {
+            if (better(list.Scores[j], top)) {
                 top = list.Scores[j];
                 index = j;
             }
@@ -507,21 +510,71 @@ void SortMovesBestFirst(MoveList &list)
     }
 }
 
-void SortMovesWorstFirst(MoveList &list)
+// The same order for a long list in which every pass beats its start: a
+// tournament over the places still to sort names each pass's pick (the
+// best score, the first place among equals) without looking at every place.
+template <class Better>
+void EngineTournamentSort(MoveList &list, Better better)
 {
-    for (int i = 0; i < list.MoveCount; ++i)
+    const int n = list.MoveCount;
+    for (int i = 0; i < n; ++i)
         list.Order[i] = i;
-    int index = 0;
-    for (int k = 0; k <= list.MoveCount - 2; ++k) {
-        Score bottom = WindowLimit;
-        for (int j = k; j < list.MoveCount; ++j)
-            if (list.Scores[j] < bottom) {
-                bottom = list.Scores[j];
-                index = j;
-            }
+    int leaves = 1;
+    while (leaves < n)
+        leaves *= 2;
+    std::array<int, 2 * 512> tree; // a place, or -1 for none
+    auto winner = [&](int a, int b) {
+        if (a < 0 || b < 0)
+            return a < 0 ? b : a;
+        if (better(list.Scores[b], list.Scores[a]))
+            return b;
+        if (better(list.Scores[a], list.Scores[b]))
+            return a;
+        return a < b ? a : b;
+    };
+    for (int i = 0; i < leaves; ++i)
+        tree[leaves + i] = i < n ? i : -1;
+    for (int node = leaves - 1; node >= 1; --node)
+        tree[node] = winner(tree[2 * node], tree[2 * node + 1]);
+    auto replay = [&](int place) {
+        for (int node = (leaves + place) / 2; node >= 1; node /= 2)
+            tree[node] = winner(tree[2 * node], tree[2 * node + 1]);
+    };
+    for (int k = 0; k <= n - 2; ++k) {
+        const int index = tree[1];
         std::swap(list.Scores[k], list.Scores[index]);
         std::swap(list.Order[k], list.Order[index]);
+        tree[leaves + k] = -1;
+        replay(k);
+        if (index != k)
+            replay(index);
     }
+}
+
+// Lists longer than this are sorted by the tournament.
+constexpr int kEngineTournamentFrom = 48;
+} // namespace
+
+void SortMovesBestFirst(MoveList &list)
+{
+    auto higher = [](Score a, Score b) { return a > b; };
+    const bool everyPassBeatsItsStart =
+        std::none_of(list.Scores.begin(), list.Scores.begin() + list.MoveCount, [](Score s) { return s <= -WindowLimit; });
+    if (list.MoveCount > kEngineTournamentFrom && everyPassBeatsItsStart)
+        EngineTournamentSort(list, higher);
+    else
+        EngineSelectionSort(list, -WindowLimit, higher);
+}
+
+void SortMovesWorstFirst(MoveList &list)
+{
+    auto lower = [](Score a, Score b) { return a < b; };
+    const bool everyPassBeatsItsStart =
+        std::none_of(list.Scores.begin(), list.Scores.begin() + list.MoveCount, [](Score s) { return s >= WindowLimit; });
+    if (list.MoveCount > kEngineTournamentFrom && everyPassBeatsItsStart)
+        EngineTournamentSort(list, lower);
+    else
+        EngineSelectionSort(list, WindowLimit, lower);
 }
 
 void GenerateMoves(const GamePosition &pos, int side, MoveList &list)

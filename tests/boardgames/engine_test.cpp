@@ -5,6 +5,7 @@
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 #include <algorithm>
 #include <functional>
@@ -238,6 +239,56 @@ TEST(Engine, SortsTakeTheFirstStrictlyBest)
     std::copy(low, low + 3, list.Scores.begin());
     SortMovesBestFirst(list);
     EXPECT_EQ(std::vector<int>(list.Order.begin(), list.Order.begin() + 3), (std::vector<int>{2, 0, 1}));
+}
+
+// The sorts' rule read literally: pass k takes the first strictly better
+// score from place k on, starting from the limit; a pass that beats nothing
+// keeps the index of the pass before.
+void ReferenceSort(MoveList &list, bool bestFirst)
+{
+    for (int i = 0; i < list.MoveCount; ++i)
+        list.Order[i] = i;
+    int index = 0;
+    for (int k = 0; k + 1 < list.MoveCount; ++k) {
+        Score top = bestFirst ? -WindowLimit : WindowLimit;
+        for (int j = k; j < list.MoveCount; ++j)
+            if (bestFirst ? list.Scores[j] > top : list.Scores[j] < top) {
+                top = list.Scores[j];
+                index = j;
+            }
+        std::swap(list.Scores[k], list.Scores[index]);
+        std::swap(list.Order[k], list.Order[index]);
+    }
+}
+
+// Long lists are sorted another way; the order must be the rule's own,
+// ties and all, at every length up to the list's limit.
+TEST(Engine, SortsKeepTheRulesOrderForListsOfEveryLength)
+{
+    std::mt19937 random(7);
+    for (int n : {0, 1, 2, 47, 48, 49, 50, 64, 65, 200, 333, 499, 500}) {
+        for (int range : {3, 1000}) {          // many ties, few ties
+            for (bool extreme : {false, true}) { // a score at the window's limit
+                MoveList list;
+                list.MoveCount = n;
+                for (int i = 0; i < n; ++i)
+                    list.Scores[i] = Score(random() % range) - range / 2;
+                if (extreme && n > 2) {
+                    list.Scores[n / 2] = -WindowLimit - 5;
+                    list.Scores[n / 3] = WindowLimit;
+                }
+                for (bool bestFirst : {true, false}) {
+                    MoveList expected = list, got = list;
+                    ReferenceSort(expected, bestFirst);
+                    bestFirst ? SortMovesBestFirst(got) : SortMovesWorstFirst(got);
+                    EXPECT_TRUE(std::equal(got.Order.begin(), got.Order.begin() + n, expected.Order.begin()) &&
+                                std::equal(got.Scores.begin(), got.Scores.begin() + n, expected.Scores.begin()))
+                        << n << " moves, scores in " << range << (extreme ? ", one at the limit" : "")
+                        << (bestFirst ? ", best first" : ", worst first");
+                }
+            }
+        }
+    }
 }
 
 // A game with 600 moves whose evaluation is the number of the move played.
