@@ -139,11 +139,14 @@ void DotsPondererFirstEngineTurn(benchmark::State &state)
 {
     const GamePosition start = DotsFirstEngineTurn(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     state.counters["undrawn"] = static_cast<double>(DotsCandidateLines(start).size());
+    const std::uint64_t evaluationsBefore = EvaluationCount();
     for (auto _ : state) {
         CurrentGame = DotsGame;
         CurrentPosition = start;
         benchmark::DoNotOptimize(DotsComputerMove(6));
     }
+    state.counters["evaluations/move"] =
+        benchmark::Counter(double(EvaluationCount() - evaluationsBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(DotsPondererFirstEngineTurn)->Args({12, 12})->Args({20, 14})->Unit(benchmark::kMillisecond);
 // Chess, Deep Ponderer, and Suicide Chess, Master: the opening and a middle

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -116,6 +117,42 @@ QString SingleLineAnswer(int side, const DotsLine &line)
     return DotsMoveText(MakeDotsMove(side, lines));
 }
 
+// The board after every line of a turn but its last, drawn by the turn's
+// side. The search scores the turns of one board one after another, and
+// the turns that take a chain share all their lines but the last: the board
+// after those lines is kept (one a thread) and used again while the board
+// and the shared lines are the same.
+const GamePosition &BoardBeforeLastLine(const GamePosition &pos, const Move &move)
+{
+    if (move.Count <= 2)
+        return pos;
+    struct Kept {
+        bool valid = false;
+        GamePosition board, after;
+        std::vector<std::int16_t> words; // the turn's words but its last
+    };
+    thread_local Kept kept;
+    const int shared = move.Count - 1;
+    bool same = kept.valid && static_cast<int>(kept.words.size()) == shared;
+    for (int n = 1; same && n <= shared; ++n)
+        same = kept.words[n - 1] == move.Word(n);
+    same = same && kept.board.Board == pos.Board && kept.board.RedBoxes == pos.RedBoxes &&
+           kept.board.BlueBoxes == pos.BlueBoxes && kept.board.MaxColumn == pos.MaxColumn &&
+           kept.board.MaxRow == pos.MaxRow;
+    if (same)
+        return kept.after;
+    kept.board = pos;
+    kept.after = pos;
+    kept.words.clear();
+    for (int n = 1; n <= shared; ++n)
+        kept.words.push_back(static_cast<std::int16_t>(move.Word(n)));
+    const int side = move.Word(1);
+    for (int n = 2; n <= shared; ++n)
+        DrawDotsLine(kept.after, DotsLineOfWord(move.Word(n)), side);
+    kept.valid = true;
+    return kept.after;
+}
+
 class Dots final : public GameRules
 {
 public:
@@ -144,6 +181,39 @@ public:
     void PreparePosition(GamePosition &pos) const override
     {
         pos.Board[kThreeSidedCell] = static_cast<std::int16_t>(DotsThreeSidedBoxes(pos));
+    }
+    // The score after a turn, as PlayMove and SearchEvaluate would give it:
+    // the board before the turn's last line (see BoardBeforeLastLine), then
+    // that line worked out as DrawDotsLine draws it (the boxes it completes
+    // go to the turn's side, the three-sided count moves on).
+    bool SearchEvaluateAfter(const GamePosition &pos, const Move &move, int side, Score &score) const override
+    {
+        if (move.Count < 2)
+            return false;
+        const GamePosition &before = BoardBeforeLastLine(pos, move);
+        const DotsLine line = DotsLineOfWord(move.Word(move.Count));
+        int completed = 0;
+        int threeSided = before.Board[kThreeSidedCell];
+        if (DotsLineOnBoard(before, line) && !DotsLineDrawn(before, line)) {
+            int columns[2], rows[2];
+            const int n = BesideBoxes(before, line, columns, rows);
+            for (int i = 0; i < n; ++i) {
+                const int sides = SidesDrawn(before, columns[i], rows[i]) + 1;
+                completed += sides == 4;
+                threeSided += (sides == 3 ? 1 : 0) - (sides == 4 ? 1 : 0);
+            }
+        }
+        const int mover = move.Word(1);
+        int red = before.RedBoxes, blue = before.BlueBoxes;
+        if (mover == DotsRed)
+            red += completed;
+        else if (mover == DotsBlue)
+            blue += completed;
+        const int mine = side == DotsRed ? red : blue;
+        const int theirs = side == DotsRed ? blue : red;
+        const int toMove = DotsOpponent(pos.SideToMove);
+        score = 10 * Score(mine - theirs) + (side == toMove ? threeSided : -threeSided);
+        return true;
     }
     static Score Evaluate(const GamePosition &pos, int side, int threeSided)
     {

@@ -43,14 +43,25 @@ public:
         return rules_.SearchEvaluate(pos, me_);
     }
 
+    // The evaluation of the position after a move: from the game's shortcut
+    // where it has one, else by playing the move on `child`.
+    Score EvaluateAfter(const GamePosition &pos, const Move &move, GamePosition &child) const
+    {
+        Score score;
+        if (rules_.SearchEvaluateAfter(pos, move, me_, score)) {
+            ++g_evaluations;
+            return score;
+        }
+        child = pos;
+        Play(child, move);
+        return Evaluate(child);
+    }
+
     // Fills each move's score with the evaluation of the position after it.
     void EvaluateChildren(const GamePosition &pos, MoveList &list, GamePosition &child) const
     {
-        for (int i = 0; i < list.MoveCount; ++i) {
-            child = pos;
-            Play(child, list.Moves[i]);
-            list.Scores[i] = Evaluate(child);
-        }
+        for (int i = 0; i < list.MoveCount; ++i)
+            list.Scores[i] = EvaluateAfter(pos, list.Moves[i], child);
     }
 
     // The opponent is to move; the smaller value is better for the opponent.
@@ -70,9 +81,7 @@ public:
         if (depth <= 1) {
             Score smallest = NodeLimit;
             for (int i = 0; i < list.MoveCount; ++i) {
-                child = pos;
-                Play(child, list.Moves[i]);
-                const Score s = Evaluate(child);
+                const Score s = EvaluateAfter(pos, list.Moves[i], child);
                 list.Scores[i] = s;
                 if (s < smallest)
                     smallest = s;
@@ -112,9 +121,7 @@ public:
         if (depth <= 1) {
             Score largest = -NodeLimit;
             for (int i = 0; i < list.MoveCount; ++i) {
-                child = pos;
-                Play(child, list.Moves[i]);
-                const Score s = Evaluate(child);
+                const Score s = EvaluateAfter(pos, list.Moves[i], child);
                 list.Scores[i] = s;
                 if (s > largest)
                     largest = s;

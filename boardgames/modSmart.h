@@ -108,6 +108,17 @@ public:
     virtual Score SearchEvaluate(const GamePosition &pos, int side) const { return EvaluatePosition(pos, side); }
     // Brings the running figures of a position up to date.
     virtual void PreparePosition(GamePosition &pos) const {}
+    // SearchEvaluate of the position after `move` (its side to move passed
+    // on), worked out without building that position; false when the game
+    // has no such shortcut for this move and the engine must play it.
+    virtual bool SearchEvaluateAfter(const GamePosition &pos, const Move &move, int side, Score &score) const
+    {
+        (void)pos;
+        (void)move;
+        (void)side;
+        (void)score;
+        return false;
+    }
 
     // The session around the engine: side codes, the start position, the
     // kind a computer side plays as, and the end of the game.

@@ -253,6 +253,58 @@ TEST(Dots, EvaluationCountsBoxesAndThreeSidedBoxesForTheSideToMove)
     EXPECT_FALSE(HasWon(pos, DotsBlue));
 }
 
+// The search scores a turn without playing it on a copy of the board,
+// keeping the board after a turn's shared first lines for the next turn;
+// the score must be the one of the played board, for both sides, at every
+// point of random games on boards of several sizes. Each board first scores
+// the turns of the board before it (the same words, which the search may
+// still keep, on another board), then its own; then both again on the board
+// with one more line.
+TEST(Dots, ScoresOfTurnsWorkedOutUnplayedMatchThePlayedBoard)
+{
+    CurrentGame = DotsGame;
+    const GameRules &rules = *RulesFor(DotsGame);
+    for (auto [width, height] : {std::pair{2, 2}, {4, 4}, {7, 3}, {20, 14}}) {
+        SeedRandom(width * 100 + height);
+        GamePosition pos;
+        NewDotsGame(pos, width, height);
+        rules.PreparePosition(pos);
+        auto before = std::make_unique<MoveList>();
+        auto list = std::make_unique<MoveList>();
+        int longTurns = 0;
+        while (DotsEndMessage(pos).isEmpty()) {
+            rules.GenerateMoves(pos, pos.SideToMove, *list);
+            ASSERT_GT(list->MoveCount, 0);
+            // And the board with one more line drawn by nobody: the same
+            // boxes won, other lines.
+            GamePosition other = pos;
+            const std::vector<DotsLine> undrawn = DotsCandidateLines(pos);
+            DrawDotsLine(other, undrawn.back(), 0);
+            for (const GamePosition *board : {&pos, &other})
+                for (const MoveList *moves : {before.get(), list.get()})
+                    for (int i = 0; i < moves->MoveCount; ++i)
+                        for (int side : {DotsRed, DotsBlue}) {
+                            const Move &move = moves->Moves[i];
+                            GamePosition played = *board;
+                            rules.PlayMove(played, move);
+                            played.SideToMove = rules.OpponentOf(board->SideToMove);
+                            Score quick = 0;
+                            ASSERT_TRUE(rules.SearchEvaluateAfter(*board, move, side, quick));
+                            ASSERT_EQ(quick, rules.SearchEvaluate(played, side))
+                                << width << "x" << height << " " << DotsMoveText(move).toStdString();
+                            ASSERT_EQ(quick, rules.EvaluatePosition(played, side));
+                            longTurns += move.Count > 2;
+                        }
+            const int pick = std::min(list->MoveCount - 1, static_cast<int>(Rnd() * list->MoveCount));
+            rules.PlayMove(pos, list->Moves[pick]);
+            pos.SideToMove = rules.OpponentOf(pos.SideToMove);
+            std::swap(before, list);
+        }
+        if (width * height > 4)
+            EXPECT_GT(longTurns, 0) << width << "x" << height;
+    }
+}
+
 TEST(Dots, EndMessagesOnceEveryBoxIsComplete)
 {
     const GameRules &rules = *RulesFor(DotsGame);
