@@ -141,7 +141,7 @@ void frmComplex::OnFillTick()
     QElapsedTimer clock;
     clock.start();
     while (!fill_.Complete() && clock.elapsed() < SliceMilliseconds)
-        ComputeSteps(1024);
+        ComputeSteps(MandelbrotFill::Batch);
     if (fill_.Complete())
         tmrFill_.stop(); // a further pass would paint the same colours
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <immintrin.h>
 #include <cstring>
 #include <limits>
 
@@ -46,79 +47,170 @@ inline __attribute__((always_inline)) bool AnySet(const VInt &v)
     return all != 0;
 }
 
-// Lanes points at a time, each lane taking the next point as soon as its own
-// point is decided, so no lane idles while a neighbour runs to the depth.
-// Every lane makes exactly the steps of EscapeCount: test the depth, test the
-// circle, then one step of z^2 + c. Inlined into each path below, which
-// compiles it for its own instructions.
-template <class VFloat, class VInt, int Lanes>
+// Groups x Lanes points at a time, each lane taking the next point as soon
+// as its own point is decided, so no lane idles while a neighbour runs to the
+// depth. Every lane makes exactly the steps of EscapeCount: test the depth,
+// test the circle, then one step of z^2 + c. The groups are independent
+// chains of arithmetic, so the processor works on one while another waits
+// for its results. Inlined into each path below, which compiles it for its
+// own instructions.
+template <class VFloat, class VInt, int Lanes, int Groups>
 inline __attribute__((always_inline)) void EscapeLanes(const float *re, const float *im, std::int32_t depth,
                                                        std::int32_t *counts, int total)
 {
-    VFloat x = {}, y = {}, cr = {}, ci = {};
-    VInt n = {};
-    int point[Lanes];
+    VFloat x[Groups] = {}, y[Groups] = {}, cr[Groups] = {}, ci[Groups] = {};
+    VInt n[Groups] = {};
+    int point[Groups][Lanes];
     int next = 0, live = 0;
-    for (int l = 0; l < Lanes; ++l) {
+    // Lane l of group g takes the next point, or idles when none is left.
+    auto take = [&](int g, int l) {
         if (next < total) {
-            point[l] = next;
-            cr[l] = x[l] = re[next];
-            ci[l] = y[l] = im[next];
-            n[l] = 1;
+            point[g][l] = next;
+            cr[g][l] = x[g][l] = re[next];
+            ci[g][l] = y[g][l] = im[next];
+            n[g][l] = 1;
             ++next;
-            ++live;
-        } else {
-            point[l] = -1;
-            n[l] = std::numeric_limits<std::int32_t>::min();
+            return true;
         }
-    }
+        point[g][l] = -1;
+        n[g][l] = std::numeric_limits<std::int32_t>::min();
+        cr[g][l] = ci[g][l] = x[g][l] = y[g][l] = 0;
+        return false;
+    };
+    for (int g = 0; g < Groups; ++g)
+        for (int l = 0; l < Lanes; ++l)
+            live += take(g, l);
     while (live > 0) {
-        const VFloat xx = x * x, yy = y * y;
-        const VInt atDepth = n >= depth;
-        const VInt escaped = ~atDepth & (xx + yy > 4.0f) & (n > 0);
-        const VInt decided = atDepth | escaped;
-        if (AnySet(decided)) {
-            for (int l = 0; l < Lanes; ++l) {
-                if (!decided[l])
+        VFloat xx[Groups], yy[Groups];
+        VInt escaped[Groups], decided[Groups];
+        VInt anyDecided = {};
+        for (int g = 0; g < Groups; ++g) {
+            xx[g] = x[g] * x[g];
+            yy[g] = y[g] * y[g];
+            const VInt atDepth = n[g] >= depth;
+            escaped[g] = ~atDepth & (xx[g] + yy[g] > 4.0f) & (n[g] > 0);
+            decided[g] = atDepth | escaped[g];
+            anyDecided |= decided[g];
+        }
+        if (AnySet(anyDecided)) {
+            for (int g = 0; g < Groups; ++g) {
+                if (!AnySet(decided[g]))
                     continue;
-                counts[point[l]] = escaped[l] ? n[l] : 0;
-                if (next < total) {
-                    point[l] = next;
-                    cr[l] = x[l] = re[next];
-                    ci[l] = y[l] = im[next];
-                    n[l] = 1;
-                    ++next;
-                } else {
-                    point[l] = -1;
-                    n[l] = std::numeric_limits<std::int32_t>::min();
-                    cr[l] = ci[l] = x[l] = y[l] = 0;
-                    --live;
+                for (int l = 0; l < Lanes; ++l) {
+                    if (!decided[g][l])
+                        continue;
+                    counts[point[g][l]] = escaped[g][l] ? n[g][l] : 0;
+                    if (!take(g, l))
+                        --live;
                 }
             }
             continue; // the new points are tested before anyone steps
         }
-        const VFloat nx = xx - yy + cr;
-        const VFloat ny = 2.0f * x * y + ci;
-        x = nx;
-        y = ny;
-        n -= (n > 0); // live lanes count on (true is -1)
+        for (int g = 0; g < Groups; ++g) {
+            const VFloat nx = xx[g] - yy[g] + cr[g];
+            const VFloat ny = 2.0f * x[g] * y[g] + ci[g];
+            x[g] = nx;
+            y[g] = ny;
+            n[g] -= (n[g] > 0); // live lanes count on (true is -1)
+        }
     }
 }
 
 // Eight lanes in the compiler's baseline instructions (two halves each).
 void EscapePlain(const float *re, const float *im, std::int32_t depth, std::int32_t *counts, int total)
 {
-    EscapeLanes<VFloat8, VInt8, 8>(re, im, depth, counts, total);
+    EscapeLanes<VFloat8, VInt8, 8, 2>(re, im, depth, counts, total);
 }
 __attribute__((target("avx2"))) void EscapeAvx2(const float *re, const float *im, std::int32_t depth,
                                                 std::int32_t *counts, int total)
 {
-    EscapeLanes<VFloat8, VInt8, 8>(re, im, depth, counts, total);
+    EscapeLanes<VFloat8, VInt8, 8, 3>(re, im, depth, counts, total);
 }
+// Sixteen lanes of AVX-512, two groups, written with the instructions' own
+// masks: the compiler's portable vectors of sixteen lanes turn each
+// comparison into lane-by-lane work. The same steps as EscapeLanes.
 __attribute__((target("avx512f"))) void EscapeAvx512(const float *re, const float *im, std::int32_t depth,
                                                      std::int32_t *counts, int total)
 {
-    EscapeLanes<VFloat16, VInt16, 16>(re, im, depth, counts, total);
+    constexpr int Groups = 2, Lanes = 16;
+    alignas(64) float x[Groups][Lanes], y[Groups][Lanes], cr[Groups][Lanes], ci[Groups][Lanes];
+    alignas(64) std::int32_t n[Groups][Lanes];
+    int point[Groups][Lanes];
+    int next = 0, live = 0;
+    auto take = [&](int g, int l) {
+        if (next < total) {
+            point[g][l] = next;
+            cr[g][l] = x[g][l] = re[next];
+            ci[g][l] = y[g][l] = im[next];
+            n[g][l] = 1;
+            ++next;
+            return true;
+        }
+        point[g][l] = -1;
+        n[g][l] = std::numeric_limits<std::int32_t>::min();
+        cr[g][l] = ci[g][l] = x[g][l] = y[g][l] = 0;
+        return false;
+    };
+    for (int g = 0; g < Groups; ++g)
+        for (int l = 0; l < Lanes; ++l)
+            live += take(g, l);
+    const __m512 four = _mm512_set1_ps(4.0f), two = _mm512_set1_ps(2.0f);
+    const __m512i depths = _mm512_set1_epi32(depth), zero = _mm512_setzero_si512(), one = _mm512_set1_epi32(1);
+    __m512 vx[Groups], vy[Groups], vcr[Groups], vci[Groups];
+    __m512i vn[Groups];
+    // (A lambda would not be compiled for AVX-512: the loads are written out.)
+    for (int g = 0; g < Groups; ++g) {
+        vx[g] = _mm512_load_ps(x[g]);
+        vy[g] = _mm512_load_ps(y[g]);
+        vcr[g] = _mm512_load_ps(cr[g]);
+        vci[g] = _mm512_load_ps(ci[g]);
+        vn[g] = _mm512_load_si512(n[g]);
+    }
+    while (live > 0) {
+        __m512 xx[Groups], yy[Groups];
+        __mmask16 escaped[Groups], decided[Groups], counting[Groups];
+        bool any = false;
+        for (int g = 0; g < Groups; ++g) {
+            xx[g] = _mm512_mul_ps(vx[g], vx[g]);
+            yy[g] = _mm512_mul_ps(vy[g], vy[g]);
+            const __mmask16 atDepth = _mm512_cmpge_epi32_mask(vn[g], depths);
+            counting[g] = _mm512_cmpgt_epi32_mask(vn[g], zero);
+            const __mmask16 outside = _mm512_cmp_ps_mask(_mm512_add_ps(xx[g], yy[g]), four, _CMP_GT_OQ);
+            escaped[g] = static_cast<__mmask16>(~atDepth & outside & counting[g]);
+            decided[g] = static_cast<__mmask16>(atDepth | escaped[g]);
+            any = any || decided[g] != 0;
+        }
+        if (any) {
+            for (int g = 0; g < Groups; ++g) {
+                if (decided[g] == 0)
+                    continue;
+                _mm512_store_ps(x[g], vx[g]);
+                _mm512_store_ps(y[g], vy[g]);
+                _mm512_store_ps(cr[g], vcr[g]);
+                _mm512_store_ps(ci[g], vci[g]);
+                _mm512_store_si512(n[g], vn[g]);
+                for (unsigned bits = decided[g]; bits; bits &= bits - 1) {
+                    const int l = __builtin_ctz(bits);
+                    counts[point[g][l]] = (escaped[g] >> l & 1) ? n[g][l] : 0;
+                    if (!take(g, l))
+                        --live;
+                }
+                vx[g] = _mm512_load_ps(x[g]);
+                vy[g] = _mm512_load_ps(y[g]);
+                vcr[g] = _mm512_load_ps(cr[g]);
+                vci[g] = _mm512_load_ps(ci[g]);
+                vn[g] = _mm512_load_si512(n[g]);
+            }
+            continue; // the new points are tested before anyone steps
+        }
+        for (int g = 0; g < Groups; ++g) {
+            const __m512 nx = _mm512_add_ps(_mm512_sub_ps(xx[g], yy[g]), vcr[g]);
+            const __m512 ny = _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(two, vx[g]), vy[g]), vci[g]);
+            vx[g] = nx;
+            vy[g] = ny;
+            vn[g] = _mm512_mask_add_epi32(vn[g], counting[g], vn[g], one); // live lanes count on
+        }
+    }
 }
 
 using EscapeFunction = void (*)(const float *, const float *, std::int32_t, std::int32_t *, int);

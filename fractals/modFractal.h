@@ -147,9 +147,11 @@ public:
     }
 
     // Pixels computed together: many at shallow depths, few at great ones,
-    // so that one batch stays around a millisecond of work.
-    static constexpr int Batch = 1024;
-    static int BatchFor(std::int32_t depth) { return std::clamp(200000 / std::max(depth, 1), 8, Batch); }
+    // so that one batch stays around a millisecond of work on the vector
+    // lanes of two cores (and a batch is long enough that the lanes of a core
+    // seldom idle at its end).
+    static constexpr int Batch = 4096;
+    static int BatchFor(std::int32_t depth) { return std::clamp(4000000 / std::max(depth, 1), 8, Batch); }
 
 private:
     void ComputeBatch(int n);
