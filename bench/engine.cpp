@@ -155,8 +155,29 @@ BENCHMARK_CAPTURE(ChooseMove, Chess_DeepPonderer_opening, Fixture{101, 7, 0})->U
 BENCHMARK_CAPTURE(ChooseMove, Chess_DeepPonderer_middle, Fixture{101, 7, 20})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChooseMove, SuicideChess_Master_opening, Fixture{106, 9, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChooseMove, SuicideChess_Master_middle, Fixture{106, 9, 18})->Unit(benchmark::kMillisecond);
-// The slowest answers quillory-worstmove found (KIND --random-plies 6): the
-// position after the opening and then PLIES answers of Quick against Thinker.
+// The slowest answers quillory-worstmove found at each game's strongest
+// kind (GAME KIND --seeds 6 --random-plies 4, or 2 for Quatro, 6 for the
+// chess games): the position after the random opening and then PLIES
+// answers of Quick against Thinker. Where a position above is slower than
+// any a game reached (Tic Tac Toe's opening, Mancala's 6 5 4 3 2 1, Dots'
+// first searched turn on the largest board), that one is the game's worst.
+BENCHMARK_CAPTURE(ChooseMove, Cube3D_Ponderer_worst, Fixture{116, 6, 2, 4, "2 3 2 1, 11 0 2 2, 2 3 1 2, 11 2 1 2"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, FiveInARow_DeepPonderer_worst, Fixture{105, 7, 10, 6, "1 8 8, 6 7 8, 1 6 7, 6 6 9"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, Othello_Master_worst, Fixture{103, 9, 21, 6, "10 5 3, 3 3 2, 10 2 1, 3 5 2"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, Checkers_Meditator_worst, Fixture{102, 8, 33, 6, "6 5 7 4, 1 2 0 3, 0 5 1 4, 3 2 4 3"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, ConnectFour_Master_worst, Fixture{104, 9, 9, 4, "2 6 5, 10 1 5, 2 5 5, 10 4 5"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, Quatro_DeepPonderer_worst, Fixture{114, 7, 2, 1, "7 3 3, 15 1 2"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, DivovoZirarud_Meditator_worst, Fixture{113, 8, 0, 1, "2 1 2 2, 1 4 2 3, 0 1 0 2, 2 3 1 4"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChooseMove, ChineseCheckers_TwoSides_DeepPonderer_worst,
+                  Fixture{107, 7, 49, 1, "15 13 16 12, 15 3 14 4, 10 14 8 12, 14 4 15 3"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChooseMove, Chess_DeepPonderer_worst,
                   Fixture{101, 7, 11, 4, "7 6 7 5 0, 1 0 0 2 0, 6 7 5 5 0, 5 1 5 2 0, 5 5 6 7 0, 0 2 1 4 0"})
     ->Unit(benchmark::kMillisecond);
