@@ -9,6 +9,7 @@
 #endif
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -403,7 +404,7 @@ ChessSquares ReadChessSquares(const GamePosition &pos)
     // Two rows of eight cells a register, each cell narrowed to a byte
     // (with saturation, so no other value can pass for a piece); then one
     // comparison a piece, four a board.
-    std::array<__m128i, 4> rows;
+    __m128i rows[4];
     for (int k = 0; k < 4; ++k) {
         const auto *first = reinterpret_cast<const __m128i *>(&pos.Board[2 * k * BoardStride]);
         const auto *second = reinterpret_cast<const __m128i *>(&pos.Board[(2 * k + 1) * BoardStride]);
@@ -490,20 +491,16 @@ SuicideCount CountSuicidePseudo(const GamePosition &pos, int side, const ChessSq
 
     for (ChessBits rest = sq.Of(side, 2); rest; rest &= rest - 1)
         add(t.knight[std::countr_zero(rest)] & ~own);
-    for (ChessBits rest = sq.Of(side, 3) | sq.Of(side, 5); rest; rest &= rest - 1) {
-        const int from = std::countr_zero(rest);
-        ChessBits targets = 0;
-        for (int d : kBishopDirs)
-            targets |= ChessSlideTargets(t, d, from, occupied);
-        add(targets & ~own);
-    }
-    for (ChessBits rest = sq.Of(side, 4) | sq.Of(side, 5); rest; rest &= rest - 1) {
-        const int from = std::countr_zero(rest);
-        ChessBits targets = 0;
-        for (int d : kRookDirs)
-            targets |= ChessSlideTargets(t, d, from, occupied);
-        add(targets & ~own);
-    }
+    // A queen counts as a bishop and as a rook: its diagonal and straight
+    // targets never meet.
+    for (const auto &[kind, dirs] : {std::pair{3, kBishopDirs}, std::pair{4, kRookDirs}})
+        for (ChessBits rest = sq.Of(side, kind) | sq.Of(side, 5); rest; rest &= rest - 1) {
+            const int from = std::countr_zero(rest);
+            ChessBits targets = 0;
+            for (int k = 0; k < 4; ++k)
+                targets |= ChessSlideTargets(t, dirs[k], from, occupied);
+            add(targets & ~own);
+        }
     for (ChessBits rest = sq.Of(side, 6); rest; rest &= rest - 1) {
         const int from = std::countr_zero(rest);
         add(t.king[from] & ~own);
