@@ -116,7 +116,9 @@ inline __attribute__((always_inline)) void EscapeLanes(const float *re, const fl
     }
 }
 
-// Eight lanes in the compiler's baseline instructions (two halves each).
+// Eight lanes in the compiler's baseline instructions (two halves each),
+// two groups; AVX2's eight lanes measured quickest as one group (more keep
+// too many registers live).
 void EscapePlain(const float *re, const float *im, std::int32_t depth, std::int32_t *counts, int total)
 {
     EscapeLanes<VFloat8, VInt8, 8, 2>(re, im, depth, counts, total);
@@ -124,7 +126,7 @@ void EscapePlain(const float *re, const float *im, std::int32_t depth, std::int3
 __attribute__((target("avx2"))) void EscapeAvx2(const float *re, const float *im, std::int32_t depth,
                                                 std::int32_t *counts, int total)
 {
-    EscapeLanes<VFloat8, VInt8, 8, 3>(re, im, depth, counts, total);
+    EscapeLanes<VFloat8, VInt8, 8, 1>(re, im, depth, counts, total);
 }
 // Sixteen lanes of AVX-512, two groups, written with the instructions' own
 // masks: the compiler's portable vectors of sixteen lanes turn each
