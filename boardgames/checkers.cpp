@@ -10,12 +10,12 @@ constexpr int kDirections[4] = {1, 3, 5, 7};
 // The quiet-turn counter lives in a cell below the board, which no rule reads.
 constexpr int kCheckersQuietCell = 9 * BoardStride;
 
-int CheckersOpponent(int side) { return side == CheckersRed ? CheckersBlack : side == CheckersBlack ? CheckersRed : 0; }
+constexpr TwoSides kCheckersSides{CheckersRed, CheckersBlack};
 
 // The chains from (column, row), each a list of squares starting there.
 void Chains(const GamePosition &pos, int column, int row, int piece, int side, std::vector<std::vector<int>> &out)
 {
-    const int other = CheckersOpponent(side);
+    const int other = kCheckersSides.Other(side);
     for (int d : kDirections) {
         if (!PieceMayMove(d, piece))
             continue;
@@ -110,9 +110,9 @@ public:
     // A side has won when its opponent is to move and cannot.
     bool HasWon(const GamePosition &pos, int side) const override
     {
-        return pos.SideToMove == CheckersOpponent(side) && !HasAnyMove(pos, pos.SideToMove);
+        return pos.SideToMove == kCheckersSides.Other(side) && !HasAnyMove(pos, pos.SideToMove);
     }
-    int OpponentOf(int side) const override { return CheckersOpponent(side); }
+    int OpponentOf(int side) const override { return kCheckersSides.Other(side); }
     int FirstSide() const override { return CheckersRed; }
     int SecondSide() const override { return CheckersBlack; }
     void NewGame(GamePosition &pos) const override

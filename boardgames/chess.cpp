@@ -23,7 +23,7 @@ constexpr int kBishopDirs[4] = {1, 3, 5, 7};
 constexpr int kRookDirs[4] = {0, 2, 4, 6};
 constexpr int kQueenDirs[8] = {4, 5, 6, 7, 0, 1, 2, 3};
 
-int ChessOpponent(int side) { return side == ChessWhite ? ChessBlack : side == ChessBlack ? ChessWhite : 0; }
+constexpr TwoSides kChessSides{ChessWhite, ChessBlack};
 // The piece of a kind (1 pawn .. 6 king) for a side.
 int PieceOf(int side, int kind) { return (side == ChessWhite ? 10 : 20) + kind; }
 int KindOf(int piece) { return piece % 10; }
@@ -71,7 +71,7 @@ void PawnMoves(const GamePosition &pos, int side, bool suicide, int c, int r, Si
     const int forward = side == ChessWhite ? -1 : 1;
     const int startRow = side == ChessWhite ? 6 : 1;
     const int passantRow = side == ChessWhite ? 3 : 4;
-    const int other = ChessOpponent(side);
+    const int other = kChessSides.Other(side);
     if (CellAt(pos, c, r + forward) == 0) {
         AddPawnMove(sink, side, suicide, c, r, c, r + forward);
         if (r == startRow && CellAt(pos, c, r + 2 * forward) == 0)
@@ -87,7 +87,7 @@ void PawnMoves(const GamePosition &pos, int side, bool suicide, int c, int r, Si
 template <class Sink>
 void SlideMoves(const GamePosition &pos, int side, int c, int r, const int *dirs, int count, Sink &sink)
 {
-    const int other = ChessOpponent(side);
+    const int other = kChessSides.Other(side);
     for (int i = 0; i < count; ++i) {
         const int d = dirs[i];
         for (int tc = c + kDirX[d], tr = r + kDirY[d];; tc += kDirX[d], tr += kDirY[d]) {
@@ -131,7 +131,7 @@ void KingCastlingMoves(const GamePosition &pos, int side, int c, int r, Sink &si
 template <class Sink>
 void KingMoves(const GamePosition &pos, int side, int c, int r, Sink &sink)
 {
-    const int other = ChessOpponent(side);
+    const int other = kChessSides.Other(side);
     for (int d = 0; d < 8; ++d) {
         const int tc = c + kDirX[d], tr = r + kDirY[d];
         const int cell = CellAt(pos, tc, tr);
@@ -146,7 +146,7 @@ void KingMoves(const GamePosition &pos, int side, int c, int r, Sink &sink)
 template <class Sink>
 void GeneratePseudo(const GamePosition &pos, int side, bool suicide, Sink &sink)
 {
-    const int other = ChessOpponent(side);
+    const int other = kChessSides.Other(side);
     for (int c = 0; c <= 7; ++c)
         for (int r = 0; r <= 7; ++r) {
             const int piece = pos.At(c, r);
@@ -229,7 +229,7 @@ private:
 // next piece is an opposing one that slides that way.
 void MarkPinnedPieces(const GamePosition &pos, int side, int kc, int kr, std::array<bool, 64> &pinned)
 {
-    const int other = ChessOpponent(side);
+    const int other = kChessSides.Other(side);
     for (int d = 0; d < 8; ++d) {
         const bool diagonal = d % 2 == 1;
         int shieldC = -1, shieldR = -1;
@@ -456,7 +456,7 @@ SuicideCount CountSuicidePseudo(const GamePosition &pos, int side, const ChessSq
     constexpr ChessBits kColumn0 = 0x0101010101010101ULL, kColumn7 = 0x8080808080808080ULL;
     const ChessSquareTables &t = ChessTables();
     const ChessBits own = sq.Of(side);
-    const ChessBits enemy = sq.Of(ChessOpponent(side));
+    const ChessBits enemy = sq.Of(kChessSides.Other(side));
     const ChessBits empty = ~(own | enemy);
     const ChessBits occupied = own | enemy;
     SuicideCount n;
@@ -597,13 +597,13 @@ public:
             }
         if (side == ChessBlack)
             total = -total;
-        return total + 8 * (MoveCount(pos, side) - MoveCount(pos, ChessOpponent(side)));
+        return total + 8 * (MoveCount(pos, side) - MoveCount(pos, kChessSides.Other(side)));
     }
     bool HasWon(const GamePosition &pos, int side) const override
     {
         return (suicide_ ? SuicideGameOver(pos) : ChessGameOver(pos)) == side;
     }
-    int OpponentOf(int side) const override { return ChessOpponent(side); }
+    int OpponentOf(int side) const override { return kChessSides.Other(side); }
     int FirstSide() const override { return ChessWhite; }
     int SecondSide() const override { return ChessBlack; }
     void NewGame(GamePosition &pos) const override { NewChessGame(pos); }
@@ -628,7 +628,7 @@ private:
         Score total = -1000 * Score(SuicideMaterial(sq));
         if (side == ChessBlack)
             total = -total;
-        return total + 8 * (CountSuicideMoves(pos, side, sq) - CountSuicideMoves(pos, ChessOpponent(side), sq));
+        return total + 8 * (CountSuicideMoves(pos, side, sq) - CountSuicideMoves(pos, kChessSides.Other(side), sq));
     }
     // The game's own ends first, then the draw rules that keep a game from
     // going on for ever: too few pieces, fifty quiet moves, a position seen
@@ -701,7 +701,7 @@ bool SuicideCaptureDue(const GamePosition &pos, int side)
 
 bool SquareAttacked(const GamePosition &pos, int column, int row, int side)
 {
-    const int other = ChessOpponent(side);
+    const int other = kChessSides.Other(side);
     if (other == 0)
         return false;
     // An opposing pawn captures towards its own forward direction.
@@ -804,7 +804,7 @@ int ChessGameOver(const GamePosition &pos)
         loser = ChessBlack;
     else
         return 0;
-    return CountChessMoves(pos, loser, false) == 0 ? ChessOpponent(loser) : 0;
+    return CountChessMoves(pos, loser, false) == 0 ? kChessSides.Other(loser) : 0;
 }
 
 int SuicideGameOver(const GamePosition &pos)

@@ -4,7 +4,7 @@
 
 namespace {
 
-int Connect4Opponent(int side) { return side == Connect4Red ? Connect4Black : side == Connect4Black ? Connect4Red : 0; }
+constexpr TwoSides kConnect4Sides{Connect4Red, Connect4Black};
 
 bool Playable(const GamePosition &pos, int column, int row) { return row == 5 || pos.At(column, row + 1) != 0; }
 
@@ -43,7 +43,7 @@ public:
         const FourInLine line = FindFourInLine(pos);
         return line.found && line.winner == side;
     }
-    int OpponentOf(int side) const override { return Connect4Opponent(side); }
+    int OpponentOf(int side) const override { return kConnect4Sides.Other(side); }
     int FirstSide() const override { return Connect4Red; }
     int SecondSide() const override { return Connect4Black; }
     void NewGame(GamePosition &pos) const override
@@ -101,7 +101,7 @@ FourInLine FindFourInLine(const GamePosition &pos)
 
 Score WindowScore(const GamePosition &pos, int column, int row, int direction, int side)
 {
-    const int other = Connect4Opponent(side);
+    const int other = kConnect4Sides.Other(side);
     int own = 0, theirs = 0, playable = 0;
     for (int k = 0; k < 4; ++k) {
         const int c = column + k * kDirX[direction], r = row + k * kDirY[direction];

@@ -14,7 +14,7 @@ constexpr int kMaxRandomDraws = 100000;
 // largest board, brought up to date line by line (PreparePosition sets it).
 constexpr int kThreeSidedCell = BoardCells - 1;
 
-int DotsOpponent(int side) { return side == DotsRed ? DotsBlue : side == DotsBlue ? DotsRed : 0; }
+constexpr TwoSides kDotsSides{DotsRed, DotsBlue};
 
 int DotsCell(const GamePosition &pos, int column, int row) { return pos.Board[row * BoardStride + column]; }
 
@@ -211,7 +211,7 @@ public:
             blue += completed;
         const int mine = side == DotsRed ? red : blue;
         const int theirs = side == DotsRed ? blue : red;
-        const int toMove = DotsOpponent(pos.SideToMove);
+        const int toMove = kDotsSides.Other(pos.SideToMove);
         score = 10 * Score(mine - theirs) + (side == toMove ? threeSided : -threeSided);
         return true;
     }
@@ -222,7 +222,7 @@ public:
         return 10 * Score(mine - theirs) + (side == pos.SideToMove ? threeSided : -threeSided);
     }
     bool HasWon(const GamePosition &, int) const override { return false; }
-    int OpponentOf(int side) const override { return DotsOpponent(side); }
+    int OpponentOf(int side) const override { return kDotsSides.Other(side); }
     int FirstSide() const override { return DotsRed; }
     int SecondSide() const override { return DotsBlue; }
     void NewGame(GamePosition &pos) const override { NewDotsGame(pos, DotsDefaultSize, DotsDefaultSize); }

@@ -4,7 +4,7 @@
 
 namespace {
 
-int MancalaOpponent(int side) { return side == MancalaRed ? MancalaBlue : side == MancalaBlue ? MancalaRed : 0; }
+constexpr TwoSides kMancalaSides{MancalaRed, MancalaBlue};
 
 // Where the extra-turn flag of the last sowing is kept, beside the rows.
 constexpr int kExtraTurnCell = 7;
@@ -48,10 +48,10 @@ public:
     }
     Score EvaluatePosition(const GamePosition &pos, int side) const override
     {
-        return MancalaStore(pos, side) - MancalaStore(pos, MancalaOpponent(side));
+        return MancalaStore(pos, side) - MancalaStore(pos, kMancalaSides.Other(side));
     }
     bool HasWon(const GamePosition &, int) const override { return false; }
-    int OpponentOf(int side) const override { return MancalaOpponent(side); }
+    int OpponentOf(int side) const override { return kMancalaSides.Other(side); }
     int FirstSide() const override { return MancalaRed; }
     int SecondSide() const override { return MancalaBlue; }
     void NewGame(GamePosition &pos) const override

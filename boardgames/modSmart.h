@@ -24,6 +24,13 @@ constexpr Score NodeLimit = 100000000;
 constexpr Score RootStart = 20000000;
 constexpr Score GentlemanThreshold = 500000;
 
+// A game of two sides: their codes, and the other of the two.
+struct TwoSides {
+    int first, second;
+    // The other side; 0 for a code that is neither.
+    constexpr int Other(int side) const { return side == first ? second : side == second ? first : 0; }
+};
+
 // What a child copies: the board, the side to move, the flags and counters.
 struct GamePosition {
     std::array<std::int16_t, BoardCells> Board{};

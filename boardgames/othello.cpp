@@ -4,7 +4,7 @@
 
 namespace {
 
-int OthelloOpponent(int side) { return side == OthelloBlack ? OthelloWhite : side == OthelloWhite ? OthelloBlack : 0; }
+constexpr TwoSides kOthelloSides{OthelloBlack, OthelloWhite};
 
 class Othello final : public GameRules
 {
@@ -21,7 +21,7 @@ public:
     Score EvaluatePosition(const GamePosition &pos, int side) const override
     {
         const OthelloWeightTable &w = OthelloWeights();
-        const int other = OthelloOpponent(side);
+        const int other = kOthelloSides.Other(side);
         Score total = 0;
         for (int r = 0; r <= 7; ++r)
             for (int c = 0; c <= 7; ++c) {
@@ -34,7 +34,7 @@ public:
         return total;
     }
     bool HasWon(const GamePosition &, int) const override { return false; }
-    int OpponentOf(int side) const override { return OthelloOpponent(side); }
+    int OpponentOf(int side) const override { return kOthelloSides.Other(side); }
     int FirstSide() const override { return OthelloBlack; }
     int SecondSide() const override { return OthelloWhite; }
     void NewGame(GamePosition &pos) const override
@@ -98,7 +98,7 @@ bool IsOthelloMove(const GamePosition &pos, int column, int row, int side)
 {
     if (CellAt(pos, column, row) != 0)
         return false;
-    const int other = OthelloOpponent(side);
+    const int other = kOthelloSides.Other(side);
     for (int d = 0; d < 8; ++d) {
         const int dx = kDirX[d], dy = kDirY[d];
         if (CellAt(pos, column + dx, row + dy) != other)
@@ -117,7 +117,7 @@ void PlaceDisc(GamePosition &pos, int column, int row, int side)
     if (CellAt(pos, column, row) < 0)
         return;
     pos.At(column, row) = static_cast<std::int16_t>(side);
-    const int other = OthelloOpponent(side);
+    const int other = kOthelloSides.Other(side);
     for (int d = 0; d < 8; ++d) {
         const int dx = kDirX[d], dy = kDirY[d];
         if (CellAt(pos, column + dx, row + dy) != other)

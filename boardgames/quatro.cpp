@@ -2,7 +2,7 @@
 
 namespace {
 
-int QuatroOpponent(int side) { return side == QuatroRed ? QuatroBlue : side == QuatroBlue ? QuatroRed : 0; }
+constexpr TwoSides kQuatroSides{QuatroRed, QuatroBlue};
 constexpr int kBits[4] = {1, 2, 4, 8};
 
 class Quatro final : public GameRules
@@ -47,7 +47,7 @@ public:
     {
         return AnyLine(pos) >= 0 && pos.Board[QuatroWinnerCell] == side;
     }
-    int OpponentOf(int side) const override { return QuatroOpponent(side); }
+    int OpponentOf(int side) const override { return kQuatroSides.Other(side); }
     int FirstSide() const override { return QuatroRed; }
     int SecondSide() const override { return QuatroBlue; }
     void NewGame(GamePosition &pos) const override
@@ -152,7 +152,7 @@ int Supply(const GamePosition &pos, int side, int bit, int value)
 
 Score LineScore(const GamePosition &pos, const QuatroLine &line, int side)
 {
-    const int other = QuatroOpponent(side);
+    const int other = kQuatroSides.Other(side);
     int pieces[4];
     int count = 0;
     for (const auto &cell : line.cells) {

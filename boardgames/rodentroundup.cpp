@@ -4,7 +4,7 @@
 
 namespace {
 
-int RodentOpponent(int side) { return side == RodentCats ? RodentMouse : side == RodentMouse ? RodentCats : 0; }
+constexpr TwoSides kRodentSides{RodentCats, RodentMouse};
 
 bool IsCat(int piece) { return piece >= FirstCat && piece <= LastCat; }
 
@@ -93,7 +93,7 @@ public:
         return side == RodentMouse ? -total : total;
     }
     bool HasWon(const GamePosition &pos, int side) const override { return RodentGameOver(pos) == side; }
-    int OpponentOf(int side) const override { return RodentOpponent(side); }
+    int OpponentOf(int side) const override { return kRodentSides.Other(side); }
     int FirstSide() const override { return RodentCats; }
     int SecondSide() const override { return RodentMouse; }
     bool PlayersChooseFirstSide() const override { return true; }
