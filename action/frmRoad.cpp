@@ -1,6 +1,6 @@
 #include "action/frmRoad.h"
 
-#include "action/modViroBlocks.h"
+#include "action/blockboard.h"
 #include "action/vudpictures_ui.h"
 #include "boardgames/chess.h"
 #include "common/dialogs.h"

@@ -1,5 +1,6 @@
 #include "action/frmViroBlocks.h"
 
+#include "action/blocktutorial.h"
 #include "action/frmVudTutorial.h"
 #include "action/vudpictures_ui.h"
 #include "common/dialogs.h"

@@ -1,9 +1,11 @@
 #pragma once
 // Vud's Blocks' game window: one level at a time, played with the arrow keys
 // and the physics timer, and the level editor of a new custom level. The
-// rules live in modViroBlocks; the window draws the squares that changed,
-// takes the keys and waits the end-of-level pauses.
-#include "action/modViroBlocks.h"
+// rules live in blockboard and the level files in blocklevels; the window
+// draws the squares that changed, takes the keys and waits the
+// end-of-level pauses.
+#include "action/blockboard.h"
+#include "action/blocklevels.h"
 #include "platform/activitywindow_ui.h"
 #include "platform/steptimer.h"
 

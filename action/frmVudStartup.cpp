@@ -1,8 +1,10 @@
 #include "action/frmVudStartup.h"
 
+#include "action/blockcustom.h"
+#include "action/blocklevels.h"
+#include "action/blocktutorial.h"
 #include "action/frmViroBlocks.h"
 #include "action/frmVudTutorial.h"
-#include "action/modViroBlocks.h"
 #include "action/vudpictures_ui.h"
 #include "common/dialogs.h"
 #include "platform/color_ui.h"

@@ -1,6 +1,6 @@
 #include "action/vudpictures_ui.h"
 
-#include "action/modViroBlocks.h"
+#include "action/blockboard.h"
 #include "platform/artwork_ui.h"
 
 #include <QPainter>

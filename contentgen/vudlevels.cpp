@@ -10,7 +10,9 @@
 // replay passes are kept; the replays go to tests/action/vud_replays.txt
 // ("KEY SEED MOVES"). The same program gives the same bytes every time.
 // contentgen/vudlevels.sh runs it.
-#include "action/modViroBlocks.h"
+#include "action/blockboard.h"
+#include "action/blocklevels.h"
+#include "action/blockreplay.h"
 #include "common/files.h"
 #include "platform/random.h"
 

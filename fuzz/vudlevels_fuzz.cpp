@@ -1,7 +1,9 @@
 // Vud's Blocks' level files: any lines give a level for every key, any level
 // text loads without a crash into a board whose text reads back as itself,
 // and the custom numbers stay within 0..999.
-#include "action/modViroBlocks.h"
+#include "action/blockboard.h"
+#include "action/blockcustom.h"
+#include "action/blocklevels.h"
 #include "common/files.h"
 #include "fuzz/fuzz_common.h"
 

@@ -1,5 +1,6 @@
 #include "games/guessing.h"
 
+#include <QList>
 #include <cmath>
 
 QString MakeBagelsSecret(const RandomFn &random)

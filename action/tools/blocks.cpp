@@ -5,7 +5,10 @@
 // Plays Vud's Blocks levels with the rules the game window uses. MOVES are
 // L R U D (arrows), P (pick up or drop) and "." (one physics tick); a number
 // repeats the move after it; spaces are ignored.
-#include "action/modViroBlocks.h"
+#include "action/blockboard.h"
+#include "action/blockcustom.h"
+#include "action/blocklevels.h"
+#include "action/blockreplay.h"
 #include "common/files.h"
 #include "common/harness.h"
 #include "platform/random.h"

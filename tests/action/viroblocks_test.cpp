@@ -1,4 +1,7 @@
-#include "action/modViroBlocks.h"
+#include "action/blockboard.h"
+#include "action/blockcustom.h"
+#include "action/blocklevels.h"
+#include "action/blockreplay.h"
 #include "common/files.h"
 #include "tests/support/testsupport.h"
 

@@ -1,6 +1,8 @@
 // The shipped levels of Vud's Blocks: every level is proved by its replay
 // through the rules, and the file holds what the game expects of it.
-#include "action/modViroBlocks.h"
+#include "action/blockboard.h"
+#include "action/blocklevels.h"
+#include "action/blockreplay.h"
 #include "common/files.h"
 
 #include <QSet>

@@ -1,9 +1,11 @@
 // Pictures of Vud's Blocks for the documentation. Runs only when
 // QUILLORY_SCREENSHOT_DIR names a folder (scripts/screenshots.sh sets it).
+#include "action/blocklevels.h"
+#include "action/blockreplay.h"
+#include "action/blocktutorial.h"
 #include "action/frmViroBlocks.h"
 #include "action/frmVudStartup.h"
 #include "action/frmVudTutorial.h"
-#include "action/modViroBlocks.h"
 #include "common/dialogs.h"
 #include "common/files.h"
 #include "tests/support/testsupport.h"

@@ -4,7 +4,7 @@
 // five times a writer. After every kill each file reads back whole as one of
 // its two versions: never a mixture, never empty, and a temporary file left
 // by the kill is never taken for the real file.
-#include "action/modViroBlocks.h"
+#include "action/blocklevels.h"
 #include "common/files.h"
 #include "common/halloffame.h"
 #include "common/settings.h"

@@ -2,6 +2,8 @@
 // cut short or wrapped out of its place, no label running into the control
 // beside it, no button on the window's edge, no menu item below the bottom.
 // A new window gets a row in the table below.
+#include "action/blocklevels.h"
+#include "action/blocktutorial.h"
 #include "action/frmDoubleTrouble.h"
 #include "action/frmPong.h"
 #include "action/frmRoad.h"
@@ -10,7 +12,6 @@
 #include "action/frmViroBlocks.h"
 #include "action/frmVudStartup.h"
 #include "action/frmVudTutorial.h"
-#include "action/modViroBlocks.h"
 #include "action/frmWelltris.h"
 #include "boardgames/frm3DTicTacToe.h"
 #include "boardgames/frm5inARow.h"

@@ -1,29 +1,25 @@
-#include "action/modViroBlocks.h"
+#include "action/blockboard.h"
 
-#include "common/files.h"
-#include "platform/folders.h"
 #include "platform/tables.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace vud {
 
 namespace {
-int CharValue(QChar c) { return c.unicode() - 32; }
-QChar ValueChar(int v) { return QChar(v + 32); }
+int BoardCharValue(QChar c) { return c.unicode() - 32; }
+QChar BoardValueChar(int v) { return QChar(v + 32); }
 
-bool IsSmallNumber(int code) { return code >= One && code <= Seven; }
+bool BoardIsSmallNumber(int code) { return code >= One && code <= Seven; }
 
 // Left, above, right, below: the order the Transformers look in.
-constexpr int BesideDx[4] = {-1, 0, 1, 0};
-constexpr int BesideDy[4] = {0, -1, 0, 1};
+constexpr int BoardBesideDx[4] = {-1, 0, 1, 0};
+constexpr int BoardBesideDy[4] = {0, -1, 0, 1};
 // The eight squares around, row by row.
-constexpr int AroundDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
-constexpr int AroundDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+constexpr int BoardAroundDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+constexpr int BoardAroundDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 
-int Partner(int code)
+int BoardPartner(int code)
 {
     switch (code) {
     case One: return Sponge;
@@ -40,7 +36,7 @@ int Partner(int code)
     }
 }
 
-bool Absorbable(int code)
+bool BoardAbsorbable(int code)
 {
     return (code >= Sand && code <= Treasure) || code == Enzyme || code == Splitter || code == Factory;
 }
@@ -54,140 +50,6 @@ QString BlockName(int code)
         "Splitter", "Factory", "Tractor",  "Confused Tractor", "Transformer", "Confused Transformer",
         "Enemy",   "Enemy House"};
     return code >= 0 && code < BlockTypes ? QString::fromLatin1(names[code]) : QString();
-}
-
-// --- Level lines ---
-
-QString LevelKey(int set, int number)
-{
-    const char letter = set == TutorialSet ? 'T' : set == RegularSet ? 'R' : 'C';
-    return QString(QChar(letter)) + QString::number(number).rightJustified(3, QLatin1Char('0'));
-}
-
-QString LevelTextInLines(const QStringList &lines, const QString &key)
-{
-    QString text = DefaultLevelText;
-    for (const QString &line : lines)
-        if (line.left(4) == key && line.size() >= 4)
-            text = line.mid(4);
-    return text;
-}
-
-QStringList LinesWithLevel(const QStringList &lines, const QString &key, const QString &text)
-{
-    QStringList out;
-    for (const QString &line : lines)
-        if (!(line.size() >= 4 && line.left(4) == key))
-            out << line;
-    out << key + text;
-    return out;
-}
-
-std::array<bool, MaxCustomLevels + 1> MarkCustomNumbers(const QStringList &lines)
-{
-    std::array<bool, MaxCustomLevels + 1> marks{};
-    for (const QString &line : lines) {
-        if (line.size() < 4)
-            continue;
-        const QString digits = line.mid(1, 3);
-        if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
-            continue;
-        const int number = digits.toInt();
-        if (number >= 1 && number <= MaxCustomLevels)
-            marks[number] = true;
-    }
-    return marks;
-}
-
-int FirstFreeCustomNumber(const QStringList &lines)
-{
-    const auto marks = MarkCustomNumbers(lines);
-    for (int n = 1; n <= MaxCustomLevels; ++n)
-        if (!marks[n])
-            return n;
-    return 0;
-}
-
-int HighestCustomNumber(const QStringList &lines)
-{
-    const auto marks = MarkCustomNumbers(lines);
-    for (int n = MaxCustomLevels; n >= 1; --n)
-        if (marks[n])
-            return n;
-    return 0;
-}
-
-// --- Files ---
-
-QString FindFileNoCase(const QString &folder, const QString &name)
-{
-    const QDir dir(folder);
-    if (dir.exists(name))
-        return dir.filePath(name);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    return dir.filePath(name);
-}
-
-QString SetFileName(int set) { return set == CustomSet ? CustomFileName : LevelFileName; }
-
-bool ReadSetLines(const QString &folder, int set, QStringList &lines)
-{
-    const auto read = ReadTextLines(FindFileNoCase(folder, SetFileName(set)));
-    if (!read)
-        return false;
-    lines = *read;
-    return true;
-}
-
-QString ReadLevelText(const QString &folder, int set, int number)
-{
-    QStringList lines;
-    if (!ReadSetLines(folder, set, lines))
-        return DefaultLevelText;
-    return LevelTextInLines(lines, LevelKey(set, number));
-}
-
-bool SaveLevelText(int set, int number, const QString &text, QString *error)
-{
-    const QString folder = DataFolder();
-    const QString path = FindFileNoCase(folder, SetFileName(set));
-    QStringList lines;
-    if (FileExistsAt(path)) {
-        const auto read = ReadTextLines(path);
-        if (!read) {
-            if (error)
-                *error = QStringLiteral("%1 could not be read.").arg(QFileInfo(path).fileName());
-            return false;
-        }
-        lines = *read;
-    }
-    const QStringList out = LinesWithLevel(lines, LevelKey(set, number), text);
-    return SaveUserFile(UserFile::CustomLevels, QFileInfo(path).fileName(), JoinTextLines(out), error, TemporaryFileName);
-}
-
-namespace {
-QStringList CustomLines(const QString &folder)
-{
-    QStringList lines;
-    ReadSetLines(folder, CustomSet, lines);
-    return lines;
-}
-} // namespace
-
-int FirstFreeCustomNumber(const QString &folder) { return FirstFreeCustomNumber(CustomLines(folder)); }
-int HighestCustomNumber(const QString &folder) { return HighestCustomNumber(CustomLines(folder)); }
-
-int LevelCount(const QString &folder, int set)
-{
-    switch (set) {
-    case TutorialSet: return TutorialLevels;
-    case RegularSet: return RegularLevels;
-    case CustomSet: return HighestCustomNumber(folder);
-    default: return 1;
-    }
 }
 
 // --- The board ---
@@ -311,7 +173,7 @@ void Game::PlaceVud(int column, int row)
 void Game::LoadLevel(const QString &levelText)
 {
     QString text = levelText;
-    const bool vudOnBoard = text.size() >= 2 && OnBoard(CharValue(text[0]), CharValue(text[1]));
+    const bool vudOnBoard = text.size() >= 2 && OnBoard(BoardCharValue(text[0]), BoardCharValue(text[1]));
     if (!vudOnBoard)
         text = DefaultLevelText;
     board_.fill(Empty);
@@ -319,12 +181,13 @@ void Game::LoadLevel(const QString &levelText)
         list.clear();
     tractorHeading_.clear();
     movedThisStep_.clear();
-    vudColumn_ = CharValue(text[0]);
-    vudRow_ = CharValue(text[1]);
+    vudColumn_ = BoardCharValue(text[0]);
+    vudRow_ = BoardCharValue(text[1]);
     std::array<int, Squares> codes;
     codes.fill(Empty);
     for (int p = 2; p + 2 < text.size(); p += 3) {
-        const int column = CharValue(text[p]), row = CharValue(text[p + 1]), code = CharValue(text[p + 2]);
+        const int column = BoardCharValue(text[p]), row = BoardCharValue(text[p + 1]),
+                  code = BoardCharValue(text[p + 2]);
         if (!OnBoard(column, row) || code < 0 || code >= BlockTypes)
             continue; // a hand-edited triplet off the board or of no block
         codes[Index(column, row)] = code;
@@ -348,16 +211,16 @@ void Game::LoadLevel(const QString &levelText)
 QString Game::LevelToText() const
 {
     QString text;
-    text += ValueChar(vudColumn_);
-    text += ValueChar(vudRow_);
+    text += BoardValueChar(vudColumn_);
+    text += BoardValueChar(vudRow_);
     for (int c = 0; c < Columns; ++c)
         for (int r = 0; r < Rows; ++r) {
             const int code = board_[Index(c, r)];
             if (code == Empty)
                 continue;
-            text += ValueChar(c);
-            text += ValueChar(r);
-            text += ValueChar(code);
+            text += BoardValueChar(c);
+            text += BoardValueChar(r);
+            text += BoardValueChar(code);
         }
     return text;
 }
@@ -410,22 +273,22 @@ void Game::RunEnzymes()
             continue;
         int sand = 0, small = 0, sum = 0;
         for (int k = 0; k < 8; ++k) {
-            const int code = At(s.column + AroundDx[k], s.row + AroundDy[k]);
+            const int code = At(s.column + BoardAroundDx[k], s.row + BoardAroundDy[k]);
             if (code == Sand)
                 ++sand;
-            else if (IsSmallNumber(code)) {
+            else if (BoardIsSmallNumber(code)) {
                 ++small;
                 sum += code;
             }
         }
         if (sand == 8) {
             for (int k = 0; k < 8; ++k)
-                Remove(s.column + AroundDx[k], s.row + AroundDy[k]);
+                Remove(s.column + BoardAroundDx[k], s.row + BoardAroundDy[k]);
             Replace(s.column, s.row, One);
         } else if (small >= 2 && sum >= 1 && sum <= 8) {
             for (int k = 0; k < 8; ++k)
-                if (IsSmallNumber(At(s.column + AroundDx[k], s.row + AroundDy[k])))
-                    Remove(s.column + AroundDx[k], s.row + AroundDy[k]);
+                if (BoardIsSmallNumber(At(s.column + BoardAroundDx[k], s.row + BoardAroundDy[k])))
+                    Remove(s.column + BoardAroundDx[k], s.row + BoardAroundDy[k]);
             Replace(s.column, s.row, sum);
         }
     }
@@ -455,8 +318,8 @@ void Game::RunRemovers(int code, int victim)
             continue;
         bool found = false;
         for (int k = 0; k < 4; ++k)
-            if (At(s.column + BesideDx[k], s.row + BesideDy[k]) == victim) {
-                Remove(s.column + BesideDx[k], s.row + BesideDy[k]);
+            if (At(s.column + BoardBesideDx[k], s.row + BoardBesideDy[k]) == victim) {
+                Remove(s.column + BoardBesideDx[k], s.row + BoardBesideDy[k]);
                 found = true;
             }
         if (found)
@@ -472,8 +335,8 @@ void Game::RunSplitters()
             continue;
         int count = 0, value = 0;
         for (int k = 0; k < 8; ++k) {
-            const int code = At(s.column + AroundDx[k], s.row + AroundDy[k]);
-            if (IsSmallNumber(code)) {
+            const int code = At(s.column + BoardAroundDx[k], s.row + BoardAroundDy[k]);
+            if (BoardIsSmallNumber(code)) {
                 ++count;
                 value = code;
             }
@@ -497,14 +360,14 @@ void Game::RunSplitters()
         bool free = true;
         for (const Piece &p : pieces) {
             const int code = At(s.column + p.dx, s.row + p.dy);
-            if (code != Empty && !IsSmallNumber(code))
+            if (code != Empty && !BoardIsSmallNumber(code))
                 free = false;
         }
         if (!free)
             continue;
         for (int k = 0; k < 8; ++k)
-            if (IsSmallNumber(At(s.column + AroundDx[k], s.row + AroundDy[k])))
-                Remove(s.column + AroundDx[k], s.row + AroundDy[k]);
+            if (BoardIsSmallNumber(At(s.column + BoardAroundDx[k], s.row + BoardAroundDy[k])))
+                Remove(s.column + BoardAroundDx[k], s.row + BoardAroundDy[k]);
         for (const Piece &p : pieces)
             Place(s.column + p.dx, s.row + p.dy, p.code);
         if (becomes == Empty)
@@ -518,10 +381,10 @@ int Game::CountTransformable(int column, int row, Square &only) const
 {
     int count = 0;
     for (int k = 0; k < 4; ++k) {
-        const int c = column + BesideDx[k], r = row + BesideDy[k];
+        const int c = column + BoardBesideDx[k], r = row + BoardBesideDy[k];
         const int code = At(c, r);
-        const bool transformable = (code >= 0 && Partner(code) >= 0 && code != Tractor) || code == ConfusedTractor ||
-                                   (code == Tractor && TractorHeadingAt(c, r) == -1);
+        const bool transformable = (code >= 0 && BoardPartner(code) >= 0 && code != Tractor) ||
+                                   code == ConfusedTractor || (code == Tractor && TractorHeadingAt(c, r) == -1);
         if (transformable) {
             ++count;
             only = {c, r};
@@ -541,7 +404,7 @@ void Game::RunTransformers()
         if (count == 1) {
             const int code = At(only);
             if (code != ConfusedTractor)
-                Replace(only.column, only.row, Partner(code));
+                Replace(only.column, only.row, BoardPartner(code));
             Remove(s.column, s.row);
         } else if (count > 1) {
             Replace(s.column, s.row, ConfusedTransformer);
@@ -571,7 +434,7 @@ void Game::RunFactories()
         const int a = step(), b = step(), c = step(), d = step();
         bool paired = false;
         for (int k = 0; k < 4; ++k)
-            if (At(s.column + BesideDx[k], s.row + BesideDy[k]) == Factory)
+            if (At(s.column + BoardBesideDx[k], s.row + BoardBesideDy[k]) == Factory)
                 paired = true;
         const int tc = s.column + c, tr = s.row + d;
         if (paired) {
@@ -695,7 +558,7 @@ void Game::RunSpongePhase()
             continue;
         for (int k = 0; k < 4; ++k) {
             const Square from{s.column + dx[k], s.row + dy[k]};
-            if (!Absorbable(At(from)))
+            if (!BoardAbsorbable(At(from)))
                 continue;
             if (std::find(movedThisStep_.begin(), movedThisStep_.end(), from) == movedThisStep_.end()) {
                 Remove(s.column, s.row);
@@ -801,225 +664,6 @@ Fate Game::Tick()
     case 2: RunActionPhase(); return {};
     default: RunSpongePhase(); return CheckVud();
     }
-}
-
-// --- A series of levels ---
-
-LevelSeries LevelSeries::Start(int set, int number, int count)
-{
-    LevelSeries series;
-    series.set = set;
-    series.number = number;
-    series.count = count;
-    series.lives = set == TutorialSet ? 1 : 5;
-    return series;
-}
-
-void LevelSeries::After(int outcome)
-{
-    lastOutcome = outcome;
-    const bool counted = set == RegularSet || set == CustomSet;
-    switch (outcome) {
-    case Passed:
-        if (counted && number % 10 == 0)
-            ++lives;
-        ++number;
-        break;
-    case Died:
-    case Restarted:
-        if (counted)
-            --lives;
-        break;
-    default: // the window closed, or the player quit
-        lives = 0;
-        break;
-    }
-}
-
-bool LevelSeries::LostLastVud() const { return lives <= 0 && (lastOutcome == Died || lastOutcome == Restarted); }
-
-// --- The tutorial's texts ---
-
-TutorialExplanation ExplainTutorialLevel(int level)
-{
-    static const struct {
-        int block;
-        const char *header, *text;
-    } table[TutorialLevels] = {
-        {Treasure, "Treasure",
-         "     This smiley-faced block is called the Treasure.  The object of every level in Vud's Blocks is for Vud to "
-         "walk into the Treasure.  To pass this next level, just press the right arrow key a few times."},
-        {Enemy, "Enemy",
-         "     This mean-looking block is the Enemy.  Vud must be very careful not to walk into this block.  If he does, "
-         "he will die.  In the tutorial levels, lives are not counted, so you can try walking into an enemy to see "
-         "what happens."},
-        {EnemyHouse, "Enemy House",
-         "     This black block is called the Enemy House.  If two of these blocks are aligned vertically or "
-         "horizontally, and if Vud walks between them, the Enemies will come out and attack him."},
-        {Eight, "Eight",
-         "     There are eight numbered blocks, numbered 1 to 8.  The Eight block is short-lived, as it turns into a "
-         "Treasure a few seconds after it appears, or if Vud walks into it."},
-        {Four, "Four",
-         "     Vud is able to lift and carry blocks!  If he walks into a block, and if you press the Space Bar, Enter "
-         "or 0, he will start to carry the block wherever he goes.  The same keys can be used to drop the block.  The "
-         "Four block is another of the numbered blocks.  If Vud places two Fours next to each other, they will turn "
-         "into an Eight!"},
-        {Two, "Two",
-         "     The Two block is similar to the Four block in that two of them next to each other will combine.  Two of "
-         "these blocks turn into a Four."},
-        {One, "One",
-         "     The One block is the last of the blocks that combine spontaneously.  As you can probably guess, two Ones "
-         "next to each other make a Two."},
-        {Three, "Three",
-         "     The Three block does not combine, but it has another nifty property: if it is placed next to an Enemy, "
-         "both will disappear!"},
-        {Five, "Five",
-         "     The Five's special ability is that when it is placed next to an Enemy House, both will disappear."},
-        {Enzyme, "Enzyme",
-         "     The Enzyme is used to combine blocks that wouldn't otherwise combine themselves.  If an Enzyme is placed "
-         "next to at least two numbered blocks (touching on either an edge or a corner), and the sum of them is no "
-         "more than eight, they will all combine to form the numbered block corresponding to their sum.  This level "
-         "has a lot of numbered blocks for experimenting."},
-        {Sand, "Sand",
-         "     Sand is not a very precious substance, but it can be used to make valuable blocks under the right "
-         "conditions.  If you surround an Enzyme on all sides with eight Sand blocks, they will all turn into a One."},
-        {Sponge, "Sponge",
-         "     The Sponge's job is to absorb.  Any block it touches on an edge will be absorbed into it, making the "
-         "Sponge disappear.  The Sponge can absorb almost any other block, with the exception of Enemies, Enemy "
-         "Houses, Tractors and Transformers (which will be introduced later.)  To pass this level, place a Sponge "
-         "right next to the Four that is trapped between two Enemy Houses.  Then make a Treasure with the other Four."},
-        {Splitter, "Splitter",
-         "     This block has the power to split up a numbered block into little pieces (like Ones and Twos).  Try "
-         "putting a Splitter next to each of the numbered blocks in this level and see what happens.  The Splitter "
-         "always uses the same pattern to split a number, and if something is in the way of the normal pattern, it "
-         "will not split."},
-        {Factory, "Factory",
-         "     The Factory is able to produce copies of two of the blocks: Sand and Enzymes.  In this level, place the "
-         "Factory right next to the Sand and have it produce eight Sand so you can make a One (with the Enzyme) and "
-         "pass the level."},
-        {Factory, "More about Factory",
-         "     Now you can practice having a Factory produce copies of the Enzyme as well as the Sand.  You'll need 4 "
-         "Enzymes and 32 Sand to pass this level.  Be careful not to use up all your Sand (or your Enzymes) in making "
-         "Ones, because you need at least one Sand (or one Enzyme) to make more!"},
-        {Factory, "Factories in Pairs",
-         "     Factories can also produce Sand and Enzymes if two Factories are together.  Place the two factories next "
-         "to each other, and they will produce both Sand and Enzymes.  The Factories can then be separated to "
-         "specialize."},
-        {Tractor, "Tractor",
-         "     The Tractor is a mover.  It can push almost any block (all but Enemy Houses, Transformers and other "
-         "Tractors).  When placed next to exactly one pushable block, it will push until it runs into something, "
-         "then it will turn around.  However, it will stop pushing if Vud gets in the way.  This level is simply a "
-         "demonstration of how the Tractor works."},
-        {Tractor, "Tractor",
-         "     You can put the Tractor to work in this level by pushing a Sponge into a part of Vud's world that he "
-         "can't reach due to Enemy Houses.  Absorb the Treasure and you can pass this level."},
-        {ConfusedTractor, "Confused Tractor",
-         "     When a Tractor has more than one pushable block touching it, it will get confused.  Once all but one "
-         "pushable block has been removed, the confusion is over and the Tractor will be normal again."},
-        {Transformer, "Transformer",
-         "     Here is a powerful and complex block: the Transformer.  When placed next to a One, it will turn the One "
-         "into a Sponge and disappear.  The Transformer will similarly turn a Three into an Enzyme, a Five into a "
-         "Splitter, a Six into a Tractor and a Seven into a Factory.  The reverse transformations work too (a Sponge "
-         "becomes a One, etc.).  The pairs of blocks that transform into each other are colored the same.  Try "
-         "playing around with the transformers in this level, then see if you can figure out how to pass it!"},
-    };
-    if (level < 1 || level > TutorialLevels)
-        return {};
-    const auto &e = table[level - 1];
-    return {e.block, QString::fromLatin1(e.header), QString::fromLatin1(e.text)};
-}
-
-TutorialExplanation TutorialFinishedExplanation()
-{
-    return {Treasure, QStringLiteral("Tutorial Finished!"),
-            QStringLiteral("     That's all for the tutorial.  Remember you can always press B from any Vud's Blocks "
-                           "level to read about each block.  When you play the regular levels, you will get a new Vud "
-                           "after every 10 levels.  Enjoy!")};
-}
-
-QString LevelLabelText(int set, int number)
-{
-    switch (set) {
-    case TutorialSet: return QStringLiteral("Tutorial Level %1").arg(number);
-    case RegularSet: return QStringLiteral("Regular Level %1").arg(number);
-    case CustomSet: return QStringLiteral("Custom Level %1").arg(number);
-    default: return QStringLiteral("Testing Level");
-    }
-}
-
-// --- The harness's view ---
-
-QChar BlockChar(int code, int heading)
-{
-    static const char chars[BlockTypes + 1] = "s12345678$ozxftTmMeH";
-    if (code < 0 || code >= BlockTypes)
-        return QLatin1Char('.');
-    if (code == Tractor && heading >= 0)
-        return QLatin1Char(heading == 0 ? '>' : heading == 2 ? 'v' : heading == 4 ? '<' : '^');
-    return QLatin1Char(chars[code]);
-}
-
-QStringList BoardPicture(const Game &game)
-{
-    QStringList rows;
-    for (int r = 0; r < Rows; ++r) {
-        QString line;
-        for (int c = 0; c < Columns; ++c) {
-            const int code = game.At(c, r);
-            line += BlockChar(code, code == Tractor ? game.TractorHeadingAt(c, r) : -1);
-        }
-        rows << line;
-    }
-    return rows;
-}
-
-bool ParseReplayMoves(const QString &text, QString &moves, QString &error)
-{
-    moves.clear();
-    int count = -1;
-    for (QChar ch : text) {
-        if (ch == ' ')
-            continue;
-        if (ch.isDigit() && ch.unicode() < 128) {
-            count = (count < 0 ? 0 : count) * 10 + ch.digitValue();
-            if (count > 1000000) {
-                error = QStringLiteral("a count is too large");
-                return false;
-            }
-            continue;
-        }
-        if (!QStringLiteral("LRUDP.").contains(ch)) {
-            error = QStringLiteral("a move is L, R, U, D, P or \".\": %1").arg(ch);
-            return false;
-        }
-        moves += QString(count < 0 ? 1 : count, ch);
-        count = -1;
-    }
-    if (count >= 0) {
-        error = QStringLiteral("a count must be followed by a move");
-        return false;
-    }
-    return true;
-}
-
-ReplayResult PlayReplay(Game &game, const QString &moves)
-{
-    ReplayResult result;
-    for (QChar ch : moves) {
-        if (game.LevelOutcome() != Playing)
-            break;
-        if (ch == '.') {
-            game.Tick();
-            ++result.ticks;
-            continue;
-        }
-        const Key key = ch == 'L' ? Key::Left : ch == 'R' ? Key::Right : ch == 'U' ? Key::Up : ch == 'D' ? Key::Down
-                                                                                                  : Key::PickUpOrDrop;
-        game.Press(key);
-        ++result.keys;
-    }
-    result.outcome = game.LevelOutcome();
-    return result;
 }
 
 } // namespace vud
