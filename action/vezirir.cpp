@@ -1,5 +1,6 @@
 #include "action/vezirir.h"
 
+#include "common/lines.h"
 #include "common/textutil.h"
 
 #include <QSet>
@@ -54,10 +55,7 @@ int VezirirNumberFontSize(const QString &text)
 VezirirFile ReadVezirirFile(const QByteArray &bytes)
 {
     VezirirFile file;
-    QStringList lines = QString::fromLatin1(bytes).split('\n');
-    for (QString &l : lines)
-        if (l.endsWith('\r'))
-            l.chop(1);
+    QStringList lines = ContentLines(bytes);
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     auto fault = [&](int index, const QString &what) {

@@ -1,5 +1,6 @@
 #include "common/files.h"
 
+#include "common/lines.h"
 #include "platform/folders.h"
 
 #include <QFile>
@@ -65,21 +66,7 @@ std::optional<QByteArray> ReadWholeFile(const QString &path)
 
 QStringList SplitTextLines(const QByteArray &bytes)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines << QString::fromLatin1(bytes.constData() + start, i - start);
-            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n)
-        lines << QString::fromLatin1(bytes.constData() + start, n - start);
-    return lines;
+    return ContentLines(bytes, LineText::Latin1, LineEnds::CrOrLf);
 }
 
 std::optional<QStringList> ReadTextLines(const QString &path)

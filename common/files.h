@@ -16,8 +16,9 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
 // The whole file, or nothing when it cannot be read.
 std::optional<QByteArray> ReadWholeFile(const QString &path);
 
-// Lines of Latin-1 text split at CR LF (a lone LF or CR also ends a line).
-// A final line end adds no empty line.
+// Lines of Latin-1 text split at CR LF (a lone LF or CR also ends a line):
+// ContentLines (common/lines.h) with LineEnds::CrOrLf. A final line end adds
+// no empty line; a byte-order mark at the start is dropped.
 QStringList SplitTextLines(const QByteArray &bytes);
 std::optional<QStringList> ReadTextLines(const QString &path);
 // Lines joined with CR LF after every line, as Latin-1 (characters above 255 become '?').

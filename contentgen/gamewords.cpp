@@ -10,6 +10,7 @@
 //                 least two snatches fewer than their letters, N being the
 //                 least number of snatches.
 // contentgen/gamewords.sh builds and runs it.
+#include "common/lines.h"
 #include "games/palindromes.h"
 
 #include <QFile>
@@ -25,10 +26,10 @@ QStringList ReadWords(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     QStringList words;
-    for (QByteArray line : f.readAll().split('\n')) {
-        line = line.trimmed();
-        if (!line.isEmpty())
-            words << QString::fromLatin1(line);
+    for (const QString &line : ContentLines(f.readAll())) {
+        const QByteArray word = line.toLatin1().trimmed();
+        if (!word.isEmpty())
+            words << QString::fromLatin1(word);
     }
     return words;
 }

@@ -108,6 +108,12 @@ int main()
     Seed("letterpics", "shipped", "apple\r\nbaseball\r\ncat\r\ncake\r\nice cream\r\nxylophone\r\n");
     Seed("letterpics", "blanks-and-spaces", "  apple \r\n\r\n\t\r\nQuarters\nzebra");
 
+    // The reader of content lines that every file reader shares.
+    Seed("lines", "written", JoinTextLines({"first", "", "caf\xE9", "last"}));
+    Seed("lines", "mark-and-mixed-ends", "\xEF\xBB\xBF" "one\r\ntwo\nthree\rstill three\r\n\r\n");
+    Seed("lines", "utf8-no-last-end", "caf\xC3\xA9\n\xE2\x82\xAC" "5\n\xE2\x82");
+    Seed("lines", "only-line-ends", "\n\r\n\r\r\n\n\r");
+
     // Typing Practice's sentences and words.
     Seed("typing", "sentences", "The quick brown fox jumps over the lazy dog.\r\nx\r\n\r\nA second sentence.\n");
     Seed("typing", "words", "cat\r\ndog\r\nemu\r\nfox\r\ngnu\r\ncats\r\nscat\r\n");

@@ -62,21 +62,6 @@ int BagelsScrollRange(int n)
 
 std::vector<QString> ParseHangmanWords(const QByteArray &bytes) { return ParseWordFileLines(bytes, HangmanTableSize); }
 
-std::vector<QString> ParseWordFileLines(const QByteArray &bytes, std::size_t maxLines)
-{
-    std::vector<QString> table;
-    const QList<QByteArray> lines = bytes.split('\n');
-    for (qsizetype i = 0; i < lines.size() && table.size() < maxLines; ++i) {
-        if (i == lines.size() - 1 && lines[i].isEmpty())
-            break; // the line end of the last line
-        QString entry = QString::fromLatin1(lines[i]);
-        entry.remove('\r');
-        entry.remove(' ');
-        table.push_back(entry);
-    }
-    return table;
-}
-
 bool HangmanUsable(const QString &entry, int length)
 {
     if (entry.size() != length)

@@ -1,6 +1,7 @@
 #pragma once
 // Zavari Zidur (guess the four different digits) and Hangman (guess the word
 // letter by letter): the rules and every text they show, without a display.
+#include "common/wordfile.h"
 #include "platform/random.h"
 
 #include <QByteArray>
@@ -41,10 +42,8 @@ constexpr int HangmanDrawRange = 560;   // the draw picks entries 0 to 559
 constexpr int HangmanFirstLength = 5, HangmanLastLength = 18;
 constexpr int HangmanMaxMisses = 11;
 
-// A word file's lines (Typewrds.txt, shared with Typing Practice), one
-// entry each, without CR, LF or spaces; at most the first `maxLines`.
-std::vector<QString> ParseWordFileLines(const QByteArray &bytes, std::size_t maxLines);
-// The first 561 lines, the ones Hangman reads.
+// The first 561 lines of the word file (ParseWordFileLines,
+// common/wordfile.h), the ones Hangman reads.
 std::vector<QString> ParseHangmanWords(const QByteArray &bytes);
 // An entry the draw can take for a length: within the drawn range, that
 // many characters, letters only.

@@ -1,5 +1,7 @@
 #include "games/palindromes.h"
 
+#include "common/lines.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,9 +30,7 @@ std::vector<SnatchEntry> ParseSnatchesFile(const QByteArray &bytes, int *skipped
 {
     std::vector<SnatchEntry> entries;
     int bad = 0;
-    const QList<QByteArray> lines = bytes.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = QString::fromLatin1(lines[i]);
+    for (QString line : ContentLines(bytes)) {
         line.remove('\r');
         if (line.trimmed().isEmpty())
             continue;

@@ -1,11 +1,11 @@
 #include "kids/drawings.h"
 
 #include "common/files.h"
+#include "common/lines.h"
 
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
@@ -189,16 +189,7 @@ namespace {
 // split at CR LF, a lone CR or a lone LF; a final line end adds no line.
 QStringList DrawingsFileLines(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
-    text.replace("\r\n", "\n").replace('\r', '\n');
-    if (text.isEmpty())
-        return {};
-    if (text.endsWith('\n'))
-        text.chop(1);
-    return text.split('\n');
+    return ContentLines(bytes, LineText::Utf8ElseLatin1, LineEnds::CrOrLf);
 }
 } // namespace
 

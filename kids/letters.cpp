@@ -1,4 +1,5 @@
 #include "kids/letters.h"
+#include "common/lines.h"
 #include "platform/units.h"
 
 #include <QFile>
@@ -180,7 +181,7 @@ std::vector<ShowerSmiley> MakeSmileyShower(double screenW, double screenH,
 PictureList PictureListFromText(const QByteArray &bytes, const std::function<bool(const QString &)> &exists)
 {
     PictureList list;
-    for (const QString &raw : QString::fromLatin1(bytes).split('\n')) {
+    for (const QString &raw : ContentLines(bytes)) {
         const QString name = raw.trimmed();
         if (name.isEmpty())
             continue;

@@ -1,5 +1,7 @@
 #include "puzzles/binary.h"
 
+#include "common/lines.h"
+
 #include <algorithm>
 #include <random>
 #include <set>
@@ -500,12 +502,9 @@ bool BinarySolvable(const BinaryPuzzle &p)
 BinaryFile ParseBinaryFile(const QByteArray &bytes)
 {
     BinaryFile file;
-    for (QByteArray raw : bytes.split('\n')) {
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        if (raw.trimmed().isEmpty())
+    for (const QString &line : ContentLines(bytes)) {
+        if (line.trimmed().isEmpty())
             continue;
-        const QString line = QString::fromLatin1(raw);
         bool ok = false;
         const int number = line.left(3).trimmed().toInt(&ok);
         if (!ok)
@@ -541,12 +540,9 @@ PuzzleCheck CheckBinaryFile(const QByteArray &bytes, const QString &fileName)
     std::map<QString, int> seen;
     std::map<std::pair<int, int>, int> sizes;
     int n = 0, good = 0;
-    for (QByteArray raw : bytes.split('\n')) {
-        if (raw.endsWith('\r'))
-            raw.chop(1);
+    for (const QString &line : ContentLines(bytes)) {
         ++n;
-        const QString line = QString::fromLatin1(raw);
-        if (line.isEmpty() && n > 0 && raw.isEmpty())
+        if (line.isEmpty())
             continue;
         bool ok = false;
         line.left(3).toInt(&ok);

@@ -1,5 +1,7 @@
 #include "puzzles/gridlock.h"
 
+#include "common/lines.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -216,10 +218,7 @@ QString FormatGridlockLine(const GridlockPuzzle &p)
 GridlockFile ParseGridlockFile(const QByteArray &bytes)
 {
     GridlockFile file;
-    for (const QByteArray &raw : bytes.split('\n')) {
-        QString line = QString::fromLatin1(raw);
-        if (line.endsWith('\r'))
-            line.chop(1);
+    for (const QString &line : ContentLines(bytes)) {
         if (line.isEmpty())
             continue;
         if (auto p = ParseGridlockLine(line))
@@ -467,11 +466,7 @@ PuzzleCheck CheckGridlockFile(const QByteArray &bytes, const QString &fileName)
         check.lines << QString("line %1: %2: %3").arg(number).arg(text, reason);
         check.ok = false;
     };
-    QStringList lines;
-    for (const QByteArray &raw : bytes.split('\n'))
-        lines << QString::fromLatin1(raw.endsWith('\r') ? raw.chopped(1) : raw);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    const QStringList lines = ContentLines(bytes);
     std::map<std::vector<std::array<int, 4>>, int> firstLine;
     std::array<int, 5> lowest{}, highest{}, counts{};
     int good = 0;

@@ -1,6 +1,7 @@
 #include "puzzles/numbertrees.h"
 
 #include "common/files.h"
+#include "common/lines.h"
 #include "common/textutil.h"
 
 #include <QRegularExpression>
@@ -723,23 +724,13 @@ QString NumberTreesFile::GetPuzzle(int number) const
 }
 
 namespace {
-QStringList FileLines(const QByteArray &bytes)
-{
-    QStringList lines;
-    for (const QByteArray &raw : bytes.split('\n'))
-        lines << QString::fromUtf8(raw.endsWith('\r') ? raw.chopped(1) : raw);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 QString Header(int level) { return "Level " + QString::number(level); }
 } // namespace
 
 NumberTreesFile ParseNumberTreesFile(const QByteArray &bytes)
 {
     NumberTreesFile file;
-    const QStringList lines = FileLines(bytes);
+    const QStringList lines = ContentLines(bytes, LineText::Utf8);
     int n = 0;
     for (int level = 1; level <= NumberTreesLevels; ++level) {
         if (n >= lines.size() || lines[n] != Header(level))
@@ -1061,7 +1052,7 @@ PuzzleCheck CheckNumberTreesFile(const QByteArray &bytes, const QString &fileNam
         check.lines << QString("line %1: %2: %3").arg(number).arg(text, reason);
         check.ok = false;
     };
-    const QStringList lines = FileLines(bytes);
+    const QStringList lines = ContentLines(bytes, LineText::Utf8);
     std::map<QString, int> firstLine;
     QStringList summary;
     int n = 0, good = 0;

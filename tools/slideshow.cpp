@@ -77,28 +77,6 @@ QString DecodeText(const QByteArray &bytes)
     return QString::fromLatin1(bytes);
 }
 
-// Lines split at CR LF, LF or CR; a final line end adds no empty line.
-QStringList SplitLines(const QString &text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines << text.mid(start, i - start);
-            if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
-        ++i;
-    }
-    if (start < n)
-        lines << text.mid(start);
-    return lines;
-}
-
 QString Quoted(const QString &text) { return "\"" + text + "\""; }
 } // namespace
 
@@ -122,7 +100,7 @@ QByteArray WriteShowFile(const std::vector<Slide> &slides)
 ShowReadResult ReadShowFile(const QByteArray &bytes)
 {
     ShowReadResult result;
-    const QStringList lines = SplitLines(DecodeText(bytes));
+    const QStringList lines = SplitContentText(DecodeText(bytes), LineEnds::CrOrLf);
     for (qsizetype k = 0; k < lines.size(); k += 2) {
         if (static_cast<int>(result.slides.size()) == MaxSlides) {
             result.truncated = true;
@@ -230,7 +208,7 @@ QStringList LoadFolderList()
     if (!bytes)
         return {};
     QStringList folders;
-    for (const QString &line : SplitLines(DecodeText(*bytes)))
+    for (const QString &line : SplitContentText(DecodeText(*bytes), LineEnds::CrOrLf))
         if (!line.isEmpty())
             folders << line;
     return folders;

@@ -3,6 +3,7 @@
 #include "common/dialogs.h"
 #include "common/filenames.h"
 #include "common/files.h"
+#include "common/lines.h"
 #include "common/settings.h"
 #include "platform/folders.h"
 
@@ -48,36 +49,26 @@ MapReadResult ReadMapFile(const QByteArray &bytes)
     auto &cells = map.Cells();
     long long total = 0;
     int lineNumber = 0;
-    const char *p = bytes.constData();
-    const char *endAll = p + bytes.size();
-    while (p < endAll) {
-        const char *lineEnd = p;
-        while (lineEnd < endAll && *lineEnd != '\n' && *lineEnd != '\r')
-            ++lineEnd;
+    // Lines end at CR LF, LF or a lone CR.
+    for (const QString &line : ContentLines(bytes, LineText::Latin1, LineEnds::CrOrLf)) {
         ++lineNumber;
-        const char *a = p, *b = lineEnd;
-        // The next line starts after CR LF, LF or a lone CR.
-        p = lineEnd;
-        if (p < endAll && *p == '\r')
-            ++p;
-        if (p < endAll && *p == '\n' && (p == lineEnd || p[-1] == '\r'))
-            ++p;
         if (lineNumber <= 2)
             continue; // the width and height
-        while (a < b && (*a == ' ' || *a == '\t'))
+        const QChar *a = line.constData(), *b = a + line.size();
+        while (a < b && (*a == u' ' || *a == u'\t'))
             ++a;
-        while (b > a && (b[-1] == ' ' || b[-1] == '\t'))
+        while (b > a && (b[-1] == u' ' || b[-1] == u'\t'))
             --b;
         if (b - a < 2)
             continue;
-        const char letter = *a;
-        bool good = letter >= 'A' && letter <= 'A' + MaxDepthCode && b - a - 1 <= 9;
+        const QChar letter = *a;
+        bool good = letter >= u'A' && letter.unicode() <= u'A' + MaxDepthCode && b - a - 1 <= 9;
         long long run = 0;
-        for (const char *q = a + 1; good && q < b; ++q) {
-            if (*q < '0' || *q > '9')
+        for (const QChar *q = a + 1; good && q < b; ++q) {
+            if (*q < u'0' || *q > u'9')
                 good = false;
             else
-                run = run * 10 + (*q - '0');
+                run = run * 10 + (q->unicode() - u'0');
         }
         if (!good || run < 1) {
             result.badLine = lineNumber;
@@ -85,7 +76,7 @@ MapReadResult ReadMapFile(const QByteArray &bytes)
         }
         if (total < MapCells) {
             const long long stop = std::min<long long>(total + run, MapCells);
-            std::fill(cells.begin() + total, cells.begin() + stop, static_cast<std::uint8_t>(letter - 'A'));
+            std::fill(cells.begin() + total, cells.begin() + stop, static_cast<std::uint8_t>(letter.unicode() - u'A'));
         }
         total += run;
     }

@@ -1,6 +1,7 @@
 #include "tools/typing.h"
 
-#include "games/guessing.h"
+#include "common/lines.h"
+#include "common/wordfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,20 +167,6 @@ QString LettersEndText(const QString &praise, int score)
 // ---- Words ---------------------------------------------------------------
 
 namespace {
-std::vector<QString> Lines(const QByteArray &bytes)
-{
-    std::vector<QString> lines;
-    QList<QByteArray> parts = bytes.split('\n');
-    if (!parts.isEmpty() && parts.back().isEmpty())
-        parts.pop_back(); // the line end of the last line
-    for (QByteArray &p : parts) {
-        if (p.endsWith('\r'))
-            p.chop(1);
-        lines.push_back(QString::fromLatin1(p));
-    }
-    return lines;
-}
-
 bool LettersOnly(const QString &word)
 {
     for (QChar c : word)
@@ -197,7 +184,7 @@ std::vector<QString> ParseTypingWords(const QByteArray &bytes)
 std::vector<QString> ParseSentences(const QByteArray &bytes)
 {
     std::vector<QString> sentences;
-    for (QString &line : Lines(bytes))
+    for (QString &line : ContentLines(bytes))
         if (line.size() >= 2)
             sentences.push_back(std::move(line));
     return sentences;

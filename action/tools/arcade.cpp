@@ -6,6 +6,7 @@
 #include "action/varadu.h"
 #include "action/vezirir.h"
 #include "common/harness.h"
+#include "common/lines.h"
 #include "platform/random.h"
 
 #include <QFile>
@@ -41,7 +42,7 @@ int Pairs(const QStringList &args)
     QFile file(args[0]);
     if (!file.open(QIODevice::ReadOnly))
         return Usage("cannot read " + args[0]);
-    const QStringList lines = QString::fromLatin1(file.readAll()).split('\n');
+    const QStringList lines = ContentLines(file.readAll());
     VaraduGrid grid;
     int row = 0;
     for (QString line : lines) {

@@ -3,6 +3,7 @@
 // Plays the minefield's rules from the command line, with the same code the
 // Minesweeper window calls, and prints the board afterwards.
 #include "common/harness.h"
+#include "common/lines.h"
 #include "games/minesweeper.h"
 #include "platform/tables.h"
 
@@ -35,8 +36,8 @@ bool ReadBoard(const QString &path, Minefield &field, QString &problem)
         return false;
     }
     QStringList rows;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QString row = QString::fromLatin1(line).trimmed();
+    for (const QString &line : ContentLines(file.readAll())) {
+        const QString row = line.trimmed();
         if (!row.isEmpty())
             rows << row;
     }
