@@ -66,7 +66,9 @@ std::optional<QByteArray> ReadWholeFile(const QString &path)
 
 QStringList SplitTextLines(const QByteArray &bytes)
 {
-    return ContentLines(bytes, LineText::Latin1, LineEnds::CrOrLf);
+    // A user's file is written back line by line, so a byte-order mark at its
+    // start stays part of the first line and is written back with it.
+    return SplitContentText(QString::fromLatin1(bytes), LineEnds::CrOrLf);
 }
 
 std::optional<QStringList> ReadTextLines(const QString &path)
